@@ -1,0 +1,26 @@
+#pragma once
+// One serial port at a time, opened by its number with the recorder's fixed
+// line format (8 data bits, no parity, 2 stop bits, no flow control).
+// Reads wait a bounded time: a read of n bytes returns when all n arrived,
+// when more than 200 ms of silence follow a received byte, or when
+// 200 + n * (40000 / baud + 1) ms have passed in total.
+// Writes return only when the driver has sent everything.
+#include <cstdint>
+#include <string>
+
+extern uint8_t ComPortNumber;   // port number given to the last ComOpen
+extern int32_t ComBaudRate;     // baud of the last ComOpen that named a supported rate
+extern bool ComDtrOn, ComRtsOn; // lines given to the last successful ComOpen
+
+bool ComIsOpen();
+void ComDelay(uint32_t ms);     // busy wait on a monotonic clock
+void ComPurge();
+void ComClose();
+bool ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn);
+bool ComReopen();
+void ComSetDtr();
+void ComClearDtr();
+void ComSetRts();
+void ComClearRts();
+bool ComRead(void* buffer, int32_t count);
+bool ComWrite(const void* buffer, int32_t count);
