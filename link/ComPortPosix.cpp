@@ -1,0 +1,196 @@
+// POSIX back end of the serial port: termios, raw 8N2 without flow control,
+// exclusive use, poll() for the read time-outs, tcdrain() after each write.
+#ifndef _WIN32
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <optional>
+
+#include "COM_PORT.h"
+#include "ComPortBackend.h"
+#include "LinuxCustomBaud.h"
+#include "PortNames.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::milliseconds;
+
+int comFd = -1;          // the open port; -1 while closed
+int32_t comBaud = 0;     // its rate, for the read time-outs
+
+// A write that makes no progress for this long fails. A line without flow
+// control always drains at its rate, so only a stuck driver or a pseudo-
+// terminal nobody reads ever gets here; without it the program would hang.
+constexpr int kWriteStallLimitMs = 5000;
+
+// The termios code of a rate, or nothing when termios has none for it.
+std::optional<speed_t> TermiosSpeed(int32_t baud) {
+  switch (baud) {
+    case 110: return B110;
+    case 300: return B300;
+    case 600: return B600;
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: break;
+  }
+#if defined(__linux__)
+  return std::nullopt;
+#else
+  // The BSDs and macOS take the rate itself as the speed value.
+  return static_cast<speed_t>(baud);
+#endif
+}
+
+// Raw 8 data bits, no parity, 2 stop bits, no flow control in either
+// direction, receiver on, modem status lines ignored.
+void MakeLineFormat(termios& tio) {
+  cfmakeraw(&tio);
+  tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CRTSCTS);
+  tio.c_cflag |= CS8 | CSTOPB | CLOCAL | CREAD;
+  tio.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
+  tio.c_cc[VMIN] = 1;
+  tio.c_cc[VTIME] = 0;
+}
+
+bool SetLineFormat(int fd, int32_t baud) {
+  termios tio{};
+  if (tcgetattr(fd, &tio) != 0) return false;
+  MakeLineFormat(tio);
+  const std::optional<speed_t> speed = TermiosSpeed(baud);
+  // A rate without a termios code is set right after, as a custom rate.
+  const speed_t placeholder = speed.value_or(B38400);
+  if (cfsetispeed(&tio, placeholder) != 0 || cfsetospeed(&tio, placeholder) != 0) return false;
+  if (tcsetattr(fd, TCSANOW, &tio) != 0) return false;
+  if (!speed) return SetCustomBaudRate(fd, baud);
+  return true;
+}
+
+// Claims the device: flock() keeps out every other opener that locks
+// (another program, or a second descriptor of this one), TIOCEXCL keeps out
+// those that do not.
+bool ClaimExclusive(int fd) {
+  return flock(fd, LOCK_EX | LOCK_NB) == 0 && ioctl(fd, TIOCEXCL) == 0;
+}
+
+void SetModemLine(unsigned long request, int line) {
+  if (comFd < 0) return;
+  int bits = line;
+  ioctl(comFd, request, &bits);  // a pseudo-terminal has no modem lines: ignored
+}
+
+int RemainingMs(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<Milliseconds>(deadline - Clock::now()).count();
+  return static_cast<int>(std::clamp<long long>(left, 0, 1LL << 30));
+}
+
+// Waits for `events` on the port at most `timeoutMs`; true when ready.
+bool WaitReady(short events, int timeoutMs) {
+  pollfd entry{comFd, events, 0};
+  const int ready = poll(&entry, 1, timeoutMs);
+  return ready > 0;
+}
+
+}  // namespace
+
+bool ComIsOpen() { return comFd >= 0; }
+
+uint32_t ComTickCount() {
+  const auto ms = std::chrono::duration_cast<Milliseconds>(Clock::now().time_since_epoch());
+  return static_cast<uint32_t>(ms.count());
+}
+
+bool ComBackendOpen(uint8_t port, int32_t baud) {
+  const std::string path = PortDevicePath(port);
+  if (path.empty()) return false;
+  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (!ClaimExclusive(fd) || !SetLineFormat(fd, baud)) {
+    close(fd);
+    return false;
+  }
+  comFd = fd;
+  comBaud = baud;
+  return true;
+}
+
+void ComClose() {
+  if (comFd < 0) return;
+  close(comFd);
+  comFd = -1;
+}
+
+void ComPurge() {
+  if (comFd < 0) return;
+  tcflush(comFd, TCIOFLUSH);
+}
+
+void ComSetDtr() { SetModemLine(TIOCMBIS, TIOCM_DTR); }
+void ComClearDtr() { SetModemLine(TIOCMBIC, TIOCM_DTR); }
+void ComSetRts() { SetModemLine(TIOCMBIS, TIOCM_RTS); }
+void ComClearRts() { SetModemLine(TIOCMBIC, TIOCM_RTS); }
+
+// Returns when all `count` bytes arrived, when more than the interval
+// time-out passed after a received byte, or when the total time-out for
+// `count` bytes has passed since the call.
+bool ComRead(void* buffer, int32_t count) {
+  if (count == 0) return true;
+  if (comFd < 0 || count < 0) return false;
+  auto* bytes = static_cast<uint8_t*>(buffer);
+  const long long totalMs = kReadTotalTimeoutConstantMs +
+                            static_cast<long long>(count) * ReadTotalTimeoutMultiplier(comBaud);
+  const Clock::time_point totalDeadline = Clock::now() + Milliseconds(totalMs);
+  Clock::time_point deadline = totalDeadline;
+  int32_t received = 0;
+  while (received < count) {
+    const int waitMs = RemainingMs(deadline);
+    if (waitMs == 0) break;
+    if (!WaitReady(POLLIN, waitMs)) continue;  // time-out or signal: the deadline decides
+    const ssize_t got = read(comFd, bytes + received, static_cast<size_t>(count - received));
+    if (got > 0) {
+      received += static_cast<int32_t>(got);
+      deadline = std::min(totalDeadline, Clock::now() + Milliseconds(kReadIntervalTimeoutMs));
+      continue;
+    }
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+    break;  // end of file or device error: the port has gone
+  }
+  return received == count;
+}
+
+// Writes every byte, then waits until the driver has sent them.
+bool ComWrite(const void* buffer, int32_t count) {
+  if (count == 0) return true;
+  if (comFd < 0 || count < 0) return false;
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  int32_t sent = 0;
+  while (sent < count) {
+    const ssize_t put = write(comFd, bytes + sent, static_cast<size_t>(count - sent));
+    if (put > 0) {
+      sent += static_cast<int32_t>(put);
+      continue;
+    }
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0 && errno == EAGAIN && WaitReady(POLLOUT, kWriteStallLimitMs)) continue;
+    break;
+  }
+  while (tcdrain(comFd) != 0 && errno == EINTR) {
+  }
+  return sent == count;
+}
+
+#endif  // _WIN32

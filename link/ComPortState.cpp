@@ -1,0 +1,59 @@
+// The port's saved parameters and the parts of opening, reopening and
+// waiting that do not depend on the operating system.
+#include "COM_PORT.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ComPortBackend.h"
+#include "TickWait.h"
+
+uint8_t ComPortNumber = 0;
+int32_t ComBaudRate = 0;
+bool ComDtrOn = false;
+bool ComRtsOn = false;
+
+namespace {
+
+constexpr std::array<int32_t, 15> kSupportedBaudRates = {
+    110, 300, 600, 1200, 2400, 4800, 9600, 14400,
+    19200, 38400, 56000, 57600, 115200, 128000, 256000};
+
+bool IsSupportedBaudRate(int32_t baud) {
+  return std::find(kSupportedBaudRates.begin(), kSupportedBaudRates.end(), baud) !=
+         kSupportedBaudRates.end();
+}
+
+constexpr uint32_t kSettleDelayMs = 100;
+
+}  // namespace
+
+void ComDelay(uint32_t ms) {
+  // Spins on purpose: callers rely on the delay not running window events.
+  WaitElapsedTicks(ms, ComTickCount, [] {});
+}
+
+bool ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn) {
+  if (ComIsOpen()) return false;
+  ComPortNumber = port;
+  if (!IsSupportedBaudRate(baud)) return false;
+  ComBaudRate = baud;
+  if (!ComBackendOpen(port, baud)) return false;
+  ComPurge();
+  ComDelay(kSettleDelayMs);
+  if (dtrOn) ComSetDtr(); else ComClearDtr();
+  if (rtsOn) ComSetRts(); else ComClearRts();
+  ComDtrOn = dtrOn;
+  ComRtsOn = rtsOn;
+  ComDelay(kSettleDelayMs);
+  return true;
+}
+
+bool ComReopen() {
+  if (!ComIsOpen()) return false;
+  ComClose();
+  ComDelay(kSettleDelayMs);
+  if (!ComOpen(ComPortNumber, ComBaudRate, ComDtrOn, ComRtsOn)) return false;
+  ComDelay(kSettleDelayMs);
+  return true;
+}

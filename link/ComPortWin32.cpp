@@ -1,0 +1,121 @@
+// Win32 back end of the serial port: the communications functions with a
+// fixed DCB and COMMTIMEOUTS, blocking (non-overlapped) I/O.
+#ifdef _WIN32
+
+#include <windows.h>
+
+#include "COM_PORT.h"
+#include "ComPortBackend.h"
+#include "PortNames.h"
+
+namespace {
+
+HANDLE comHandle = INVALID_HANDLE_VALUE;
+
+// 8N2, binary, and every other flag cleared: no parity check, no CTS/DSR
+// flow control, DTR and RTS disabled (driven only by EscapeCommFunction), no
+// DSR sensitivity, no XON/XOFF, no error-character replacement, no null
+// stripping, no abort on error. The flags word ends up exactly 1.
+void MakeLineFormat(DCB& dcb, int32_t baud) {
+  dcb.BaudRate = static_cast<DWORD>(baud);
+  dcb.ByteSize = 8;
+  dcb.Parity = NOPARITY;
+  dcb.StopBits = TWOSTOPBITS;
+  dcb.fBinary = TRUE;
+  dcb.fParity = FALSE;
+  dcb.fOutxCtsFlow = FALSE;
+  dcb.fOutxDsrFlow = FALSE;
+  dcb.fDtrControl = DTR_CONTROL_DISABLE;
+  dcb.fDsrSensitivity = FALSE;
+  dcb.fTXContinueOnXoff = FALSE;
+  dcb.fOutX = FALSE;
+  dcb.fInX = FALSE;
+  dcb.fErrorChar = FALSE;
+  dcb.fNull = FALSE;
+  dcb.fRtsControl = RTS_CONTROL_DISABLE;
+  dcb.fAbortOnError = FALSE;
+  dcb.fDummy2 = 0;
+}
+
+COMMTIMEOUTS ReadTimeouts(int32_t baud) {
+  COMMTIMEOUTS timeouts{};
+  timeouts.ReadIntervalTimeout = kReadIntervalTimeoutMs;
+  timeouts.ReadTotalTimeoutMultiplier = ReadTotalTimeoutMultiplier(baud);
+  timeouts.ReadTotalTimeoutConstant = kReadTotalTimeoutConstantMs;
+  timeouts.WriteTotalTimeoutMultiplier = 0;
+  timeouts.WriteTotalTimeoutConstant = 0;
+  return timeouts;
+}
+
+bool Configure(int32_t baud) {
+  DCB dcb{};
+  dcb.DCBlength = sizeof(dcb);
+  if (!GetCommState(comHandle, &dcb)) return false;
+  MakeLineFormat(dcb, baud);
+  if (!SetCommState(comHandle, &dcb)) return false;
+  COMMTIMEOUTS timeouts = ReadTimeouts(baud);
+  return SetCommTimeouts(comHandle, &timeouts) != FALSE;
+}
+
+void Escape(DWORD function) {
+  if (comHandle == INVALID_HANDLE_VALUE) return;
+  EscapeCommFunction(comHandle, function);
+}
+
+}  // namespace
+
+bool ComIsOpen() { return comHandle != INVALID_HANDLE_VALUE; }
+
+uint32_t ComTickCount() { return GetTickCount(); }
+
+bool ComBackendOpen(uint8_t port, int32_t baud) {
+  const std::string name = PortDevicePath(port);
+  comHandle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                          OPEN_EXISTING, 0, nullptr);
+  if (comHandle == INVALID_HANDLE_VALUE) return false;
+  if (!Configure(baud)) {
+    ComClose();
+    return false;
+  }
+  return true;
+}
+
+void ComClose() {
+  if (comHandle == INVALID_HANDLE_VALUE) return;
+  CloseHandle(comHandle);
+  comHandle = INVALID_HANDLE_VALUE;
+}
+
+void ComPurge() {
+  if (comHandle == INVALID_HANDLE_VALUE) return;
+  DWORD errors = 0;
+  COMSTAT status{};
+  ClearCommError(comHandle, &errors, &status);
+  PurgeComm(comHandle, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
+}
+
+void ComSetDtr() { Escape(SETDTR); }
+void ComClearDtr() { Escape(CLRDTR); }
+void ComSetRts() { Escape(SETRTS); }
+void ComClearRts() { Escape(CLRRTS); }
+
+bool ComRead(void* buffer, int32_t count) {
+  if (count == 0) return true;
+  if (comHandle == INVALID_HANDLE_VALUE || count < 0) return false;
+  DWORD received = 0;
+  const BOOL ok = ReadFile(comHandle, buffer, static_cast<DWORD>(count), &received, nullptr);
+  return ok && received == static_cast<DWORD>(count);
+}
+
+// The write's own result is not consulted: the byte count decides.
+// FlushFileBuffers returns once the driver has sent everything.
+bool ComWrite(const void* buffer, int32_t count) {
+  if (count == 0) return true;
+  if (comHandle == INVALID_HANDLE_VALUE || count < 0) return false;
+  DWORD sent = 0;
+  WriteFile(comHandle, buffer, static_cast<DWORD>(count), &sent, nullptr);
+  FlushFileBuffers(comHandle);
+  return sent == static_cast<DWORD>(count);
+}
+
+#endif  // _WIN32
