@@ -14,8 +14,10 @@ bool Covers(std::span<const uint8_t> image, int32_t address, int32_t size) {
 }
 
 std::string FormatNumber(Extended value) {
+  // Seven digits fit a double; printing a double also avoids the C
+  // runtimes whose printf does not know the 80-bit type.
   char text[64];
-  std::snprintf(text, sizeof text, "%.7Lg", value);
+  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
   return text;
 }
 

@@ -21,7 +21,8 @@ extern bool SettingsDirty;    // changes the recorder does not have yet
 extern bool SettingsChanged;  // changes no settings file has yet
 
 // Base + Offset: the field at Offset of the first record of the table at
-// Base. Stride (the record size) documents the layout only.
+// Base. Stride (the record size) documents the layout only. RangeError if the
+// sum leaves the 32-bit range.
 int32_t SettingsAddr(int32_t base, int32_t stride, int32_t offset);
 
 // Float24 at addr..addr+2.
@@ -32,7 +33,8 @@ void SetValue(int32_t addr, Extended value);
 // Stores b at addr and marks the change.
 void SetFlag(int32_t addr, uint8_t b);
 // The counted string at addr (raw Windows-1251 bytes): empty when its length
-// byte is 0 or greater than maxLen.
+// byte is 0 or greater than maxLen. RangeError when addr, or a character it
+// counts, lies outside the image.
 std::string GetText(int32_t addr, int32_t maxLen);
 // Stores at most maxLen characters of text (raw Windows-1251 bytes) as a
 // counted string and marks the change; bytes after them are left alone.
