@@ -14,6 +14,10 @@ extern bool ComDtrOn, ComRtsOn; // lines given to the last successful ComOpen
 
 bool ComIsOpen();
 void ComDelay(uint32_t ms);     // busy wait on a monotonic clock
+// Replaces the busy wait behind ComDelay; window tests shorten the long
+// pauses with it. nullptr puts the spinning wait back.
+using ComDelayFunction = void (*)(uint32_t ms);
+void SetComDelayFunction(ComDelayFunction delay);
 void ComPurge();
 void ComClose();
 bool ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn);

@@ -28,7 +28,17 @@ constexpr uint32_t kSettleDelayMs = 100;
 
 }  // namespace
 
+namespace {
+ComDelayFunction delayFunction = nullptr;
+}  // namespace
+
+void SetComDelayFunction(ComDelayFunction delay) { delayFunction = delay; }
+
 void ComDelay(uint32_t ms) {
+  if (delayFunction) {
+    delayFunction(ms);
+    return;
+  }
   // Spins on purpose: callers rely on the delay not running window events.
   WaitElapsedTicks(ms, ComTickCount, [] {});
 }
