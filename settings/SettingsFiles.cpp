@@ -1,0 +1,83 @@
+#include "SettingsFiles.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "BinaryFile.h"
+#include "ProgressGuard.h"
+#include "SettingsImage.h"
+
+namespace {
+
+int ProgressOf(int32_t index) { return index * 100 / SettingsSpan; }
+
+void LoadFile(const std::string& path, TransferHooks& hooks) {
+  if (!FileExists(path)) {
+    UI().ShowMessage(NoSuchFileMessage);
+    return;
+  }
+  hooks.CloseWindowsForFileLoad();
+  // Read before touching the image: a file that cannot be read leaves it whole.
+  const std::vector<uint8_t> bytes = ReadFilePrefix(path, SettingsImageSize);
+  const ProgressGuard progress(LoadSettingsFileCaption);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    UI().ProcessEvents();
+    const auto index = static_cast<int32_t>(i);
+    SetImageByte(index, bytes[i]);
+    Progress().SetPosition(ProgressOf(index));
+  }
+  SettingsDirty = true;
+  SettingsChanged = false;
+}
+
+void SaveFile(const std::string& path) {
+  std::vector<uint8_t> bytes(SettingsFileSize);
+  CopyFromImage(0, bytes.data(), SettingsFileSize);
+  const ProgressGuard progress(SaveSettingsFileCaption);
+  ReplaceFile(path, [&](OutputFile& file) {
+    for (int32_t i = 0; i < SettingsFileSize; ++i) {
+      file.Write(&bytes[static_cast<std::size_t>(i)], 1);
+      Progress().SetPosition(ProgressOf(i));
+    }
+  });
+}
+
+}  // namespace
+
+std::string WithExtension(const std::string& name, const std::string& extension) {
+  return name.find(extension) == std::string::npos ? name + extension : name;
+}
+
+FileDialogSpec SettingsOpenDialog(const std::string& folder) {
+  FileDialogSpec spec;
+  spec.filter = SettingsFileFilter;
+  spec.initialFolder = folder;
+  return spec;
+}
+
+FileDialogSpec SettingsSaveDialog(const std::string& folder) {
+  FileDialogSpec spec = SettingsOpenDialog(folder);
+  spec.hideReadOnly = true;
+  return spec;
+}
+
+void LoadSettingsFileCommand(TransferHooks& hooks) {
+  if (const auto chosen = UI().OpenFileDialog(SettingsOpenDialog(hooks.ProgramFolder()))) {
+    LoadFile(*chosen, hooks);
+  }
+  Progress().SetPosition(0);
+  Progress().Close();
+  UI().Beep();
+}
+
+void SaveSettingsFileCommand(TransferHooks& hooks) {
+  if (const auto chosen = UI().SaveFileDialog(SettingsSaveDialog(hooks.ProgramFolder()))) {
+    const std::string path = WithExtension(*chosen, SettingsFileExtension);
+    if (FileExists(path) && UI().AskYesNo(ReplaceFileQuestion) == Answer::No) return;
+    SaveFile(path);
+  }
+  Progress().SetPosition(0);
+  UI().Beep();
+  Progress().Close();
+  SettingsChanged = false;
+}

@@ -1,0 +1,131 @@
+#include "StorageDump.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "AddressMap.h"
+#include "BinaryFile.h"
+#include "Pribor_Fun.h"
+#include "ProgressGuard.h"
+#include "SettingsFiles.h"
+#include "StorageLayout.h"
+
+namespace {
+
+// The storage file's name as the user chose it, or nothing when the command
+// is to end before talking to the recorder.
+std::optional<std::string> ChooseStorageFile(TransferHooks& hooks) {
+  const auto chosen = UI().SaveFileDialog(StorageSaveDialog(hooks.ProgramFolder()));
+  if (!chosen || chosen->empty()) return std::nullopt;
+  std::string path = WithExtension(*chosen, StorageFileExtension);
+  if (FileExists(path) && UI().AskYesNo(ReplaceFileQuestion) == Answer::No) return std::nullopt;
+  return path;
+}
+
+// The discrete channels' messages, from the recorder's settings memory (not
+// the image) into the storage.
+void CopyChannelTexts() {
+  for (int k = 0; k < ChannelCount; ++k) {
+    std::string text;
+    ReadText(msSettings, ChannelTextsAddr + ChannelTextSlotSize * k, text, ChannelTextMaxLength);
+    WriteText(msStorage, StorageChannelTextsAddr + ChannelTextSlotSize * k, text, ChannelTextMaxLength);
+  }
+}
+
+// The working-memory counters into their storage copies. A counter that
+// cannot be read is not written, so no made-up value replaces its copy.
+void CopyReadoutCounters() {
+  for (std::size_t k = 0; k < RamReadoutCounterAddr.size(); ++k) {
+    uint32_t value = 0;
+    if (ReadLong(msRam, RamReadoutCounterAddr[k], value)) {
+      WriteLong(msStorage, StorageReadoutCounterCopyAddr[k], value);
+    }
+  }
+  uint16_t position = 0;
+  if (ReadWord(msRam, RamLogPositionAddr, position)) WriteWord(msStorage, StorageLogPositionCopyAddr, position);
+}
+
+void PrepareReadout() {
+  CopyChannelTexts();
+  CopyReadoutCounters();
+  WriteClock(msStorage, StorageReadoutStampAddr);
+}
+
+void ResetPerReadoutCounters() {
+  WriteLong(msStorage, StorageResetCounterCopyAddr, 0);
+  WriteLong(msStorage, StorageResetStatisticsValueAddr, 0);
+  for (int j = 0; j < StorageStatisticsGroupCounters; ++j) {
+    WriteLong(msStorage, StorageStatisticsGroup1Addr + 4 * j, 0);
+  }
+  WriteClock(msStorage, StorageStatisticsGroup1StampAddr);
+}
+
+// Copies every storage block into the file; the address of the failed
+// block, or nothing when all were read.
+std::optional<int32_t> CopyStorageBlocks(OutputFile& file) {
+  for (int32_t a = 0; a < StorageSize; a += StorageBlockSize) {
+    UI().ProcessEvents();
+    uint8_t block[StorageBlockSize];
+    if (!ReadBlock(msStorage, a, block)) return a;
+    file.Write(block, StorageBlockSize);
+    Progress().SetPosition(static_cast<int>(static_cast<int64_t>(a) * 100 / StorageSize));
+  }
+  return std::nullopt;
+}
+
+// The recorder's read-out mode, begun before the preparation and ended
+// exactly once: after the last block, after a failed block, or when an error
+// ends the command.
+class Readout {
+ public:
+  Readout() { StorageReadBegin(); }
+  void End() {
+    if (!ended_) StorageReadEnd();
+    ended_ = true;
+  }
+
+ private:
+  bool ended_ = false;
+};
+
+void ReadStorageInto(const std::string& path, Readout& readout) {
+  const ProgressGuard progress(StorageDumpCaption);
+  OutputFile file(path);
+  if (const auto failed = CopyStorageBlocks(file)) {
+    UI().ShowMessage(StorageReadFailedMessage + std::to_string(*failed));
+    Progress().Close();
+    readout.End();
+    file.Close();  // keeps the blocks read so far
+    return;
+  }
+  file.Close();
+  ResetPerReadoutCounters();
+  Progress().SetPosition(0);
+  UI().Beep();
+  Progress().Close();
+  readout.End();
+}
+
+}  // namespace
+
+FileDialogSpec StorageSaveDialog(const std::string& folder) {
+  FileDialogSpec spec;
+  spec.filter = StorageFileFilter;
+  spec.initialFolder = folder;
+  spec.defaultExtension = StorageFileDefaultExtension;
+  return spec;
+}
+
+void DumpStorageCommand(TransferHooks& hooks) {
+  const auto path = ChooseStorageFile(hooks);
+  if (!path) return;
+  Readout readout;
+  try {
+    PrepareReadout();
+    ReadStorageInto(*path, readout);
+  } catch (...) {
+    readout.End();  // the recorder leaves its read-out mode in every case
+    throw;
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The storage read-out: the recorder's whole data storage to a storage file
+// (.nkp: 65536 bytes in address order, no header), with the read-out's
+// stamps and counter copies written to the storage before it and the
+// per-read-out counters reset after a complete read-out.
+#include <string>
+
+#include "Interaction.h"
+#include "TransferHooks.h"
+
+inline constexpr const char* StorageFileFilter = "Файлы данных накопителя|*.nkp";
+inline constexpr const char* StorageFileExtension = ".nkp";
+inline constexpr const char* StorageFileDefaultExtension = "*.nkp";
+inline constexpr const char* StorageDumpCaption = "Чтение данных накопителя.";
+// Followed directly by the failing block's address in decimal.
+inline constexpr const char* StorageReadFailedMessage = "Ошибка чтения из накопителя !";
+
+FileDialogSpec StorageSaveDialog(const std::string& folder);
+
+// "Прочитать данные накопителя в файл". Nothing is sent to the recorder
+// when the dialog is cancelled, the name is empty or the replacement of an
+// existing file is refused. A failed block shows the message with its
+// address and leaves the file with the blocks before it; the counters are
+// then not reset. FileError when the file cannot be created or written; the
+// recorder's read-out is ended all the same.
+void DumpStorageCommand(TransferHooks& hooks);
