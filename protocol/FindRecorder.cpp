@@ -1,0 +1,67 @@
+// The search for the recorder: each of COM1..COM16 is opened in turn and
+// probed with one eight-byte read of the working memory.
+#include "FindRecorder.h"
+
+#include "COM_PORT.h"
+#include "Interaction.h"
+#include "Pribor_Fun.h"
+
+namespace {
+
+constexpr int FirstPort = 1;
+constexpr int LastPort = 16;
+constexpr int32_t SearchBaud = 38400;
+constexpr uint32_t FoundPauseMs = 3000;
+
+FindListener* currentListener = nullptr;
+
+bool ProbePort(int port, FindListener& listener) {
+  const std::string com = "COM" + std::to_string(port);
+  ComClose();
+  listener.FindLog("Проверка наличия " + com);
+  if (!ComOpen(static_cast<uint8_t>(port), SearchBaud, true, false)) {
+    listener.FindLog(" " + com + " недоступен");
+    return false;
+  }
+  listener.FindLog(" " + com + " открыт");
+  LinkOpen = true;
+  listener.FindLog("  Поиск прибора на " + com);
+  if (SendCommand(0, 0, 0)) return true;
+  listener.FindLog("   Прибор на " + com + " не обнаружен");
+  LinkOpen = false;
+  return false;
+}
+
+// The port that answered, or 0.
+int SearchPorts(FindListener& listener) {
+  listener.ShowFindWindow();
+  FindSearchScope scope(listener);
+  for (int port = FirstPort; port <= LastPort; ++port) {
+    if (ProbePort(port, listener)) return port;
+  }
+  return 0;
+}
+
+}  // namespace
+
+FindListener* CurrentFindListener() { return currentListener; }
+
+FindSearchScope::FindSearchScope(FindListener& listener) {
+  currentListener = &listener;
+  SearchActive = true;
+}
+
+FindSearchScope::~FindSearchScope() {
+  SearchActive = false;
+  currentListener = nullptr;
+}
+
+bool FindRecorder(FindListener& listener) {
+  const int port = SearchPorts(listener);
+  if (port == 0) return false;
+  listener.FindProgress(0);
+  listener.FindLog("   ПРИБОР ПОДКЛЮЧЕН К COM" + std::to_string(port));
+  UI().ProcessEvents();
+  ComDelay(FoundPauseMs);
+  return true;
+}

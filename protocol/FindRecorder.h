@@ -1,0 +1,34 @@
+#pragma once
+// The search for the recorder on COM1..COM16, reported line by line to a
+// listener (the search window; tests record it).
+#include <string>
+
+class FindListener {
+ public:
+  virtual ~FindListener() = default;
+  // The search begins: show the window, clear its log, bar at 0.
+  virtual void ShowFindWindow() {}
+  virtual void FindLog(const std::string& line) = 0;  // UTF-8
+  // Attempts left before each attempt of an exchange (6 .. 1) while the
+  // search runs, and 0 once the recorder has answered; the window shows
+  // (6 - position) * 20 percent.
+  virtual void FindProgress(int position) = 0;
+};
+
+// Opens each port in turn (38400 baud, DTR on, RTS off) and probes it with
+// one exchange. True when a recorder answered: that port stays open and
+// LinkOpen stays true. SearchActive is true while it runs.
+bool FindRecorder(FindListener& listener);
+
+// The listener of the search in progress, or nullptr outside a search.
+FindListener* CurrentFindListener();
+
+// Marks a search in progress for its lifetime: installs the listener as
+// CurrentFindListener and sets SearchActive; both are cleared on leaving.
+class FindSearchScope {
+ public:
+  explicit FindSearchScope(FindListener& listener);
+  ~FindSearchScope();
+  FindSearchScope(const FindSearchScope&) = delete;
+  FindSearchScope& operator=(const FindSearchScope&) = delete;
+};

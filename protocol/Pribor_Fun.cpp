@@ -1,0 +1,93 @@
+// The frame exchange: the one primitive every recorder operation goes through.
+#include "Pribor_Fun.h"
+
+#include "COM_PORT.h"
+#include "FindRecorder.h"
+#include "ProtocolTrace.h"
+
+uint8_t CommandFrame[11] = {};
+uint8_t ReplyFrame[11] = {};
+int32_t AttemptsLeft = 0;
+bool LinkOpen = false;
+bool SearchActive = false;
+
+namespace {
+
+constexpr int FrameSize = 11;
+constexpr int MaxAttempts = 6;
+constexpr uint8_t CommandMarker = 0xAA;
+constexpr uint8_t ReplyMarker = 0x55;
+
+uint8_t FrameChecksum(const uint8_t* frame) {
+  uint8_t sum = 0;
+  for (int i = 0; i < 10; ++i) sum = static_cast<uint8_t>(sum + frame[i]);
+  return sum;
+}
+
+void BuildCommandFrame(uint8_t code, uint16_t address, uint32_t data) {
+  CommandFrame[0] = code & 0x1F;
+  CommandFrame[1] = static_cast<uint8_t>(data);
+  CommandFrame[2] = static_cast<uint8_t>(data >> 8);
+  CommandFrame[3] = static_cast<uint8_t>(data >> 16);
+  CommandFrame[4] = static_cast<uint8_t>(data >> 24);
+  CommandFrame[5] = 0;
+  CommandFrame[6] = 0;
+  CommandFrame[7] = static_cast<uint8_t>(address);
+  CommandFrame[8] = static_cast<uint8_t>(address >> 8);
+  CommandFrame[9] = CommandMarker;
+  CommandFrame[10] = FrameChecksum(CommandFrame);
+}
+
+bool ReplyIsValid() {
+  return ReplyFrame[9] == ReplyMarker && FrameChecksum(ReplyFrame) == ReplyFrame[10];
+}
+
+void ReportAttempt() {
+  if (!SearchActive) return;
+  if (FindListener* listener = CurrentFindListener()) listener->FindProgress(AttemptsLeft);
+}
+
+// One attempt: send, wait for the echo (its content is not compared), then
+// the reply; true when the reply is valid.
+bool Attempt(uint8_t code, uint16_t address, uint32_t data) {
+  ReportAttempt();
+  BuildCommandFrame(code, address, data);
+  TraceFrame(TraceDirection::Send, CommandFrame, FrameSize);
+  if (!ComWrite(CommandFrame, FrameSize)) return false;
+  if (!ComRead(CommandFrame, FrameSize)) {
+    TraceFrame(TraceDirection::NoEcho, CommandFrame, 0);
+    return false;
+  }
+  TraceFrame(TraceDirection::Echo, CommandFrame, FrameSize);
+  if (!ComRead(ReplyFrame, FrameSize)) {
+    TraceFrame(TraceDirection::NoReply, ReplyFrame, 0);
+    return false;
+  }
+  TraceFrame(TraceDirection::Reply, ReplyFrame, FrameSize);
+  return ReplyIsValid();
+}
+
+}  // namespace
+
+bool SendCommand(uint8_t code, uint16_t address, uint32_t data) {
+  if (!LinkOpen) return false;
+  AttemptsLeft = MaxAttempts;
+  ComPurge();
+  for (;;) {
+    if (Attempt(code, address, data)) return true;
+    --AttemptsLeft;
+    if (AttemptsLeft == 0) return false;
+    if (!ComReopen()) return false;
+  }
+}
+
+bool ReadVersion(uint16_t& version) {
+  if (!SendCommand(19, 0, 0)) return false;
+  version = static_cast<uint16_t>(ReplyFrame[1] + ReplyFrame[2] * 256);
+  return true;
+}
+
+bool StorageReadBegin() { return SendCommand(17, 0, 0); }
+bool StorageReadEnd() { return SendCommand(18, 0, 0); }
+
+uint8_t ByteToBcd(uint8_t value) { return static_cast<uint8_t>((value / 10) * 16 + value % 10); }

@@ -1,0 +1,15 @@
+#pragma once
+// Optional trace of the frame exchange, for diagnosis in the field: when the
+// environment variable KAMEYA7_TRACE names a file, every frame sent and
+// received is appended to it, one line each:
+//   2026-12-21T10:57:30.123 send  00 00 00 00 00 00 00 00 00 AA AA
+// The file is opened on the first traced event; if it cannot be opened the
+// trace stays off. Tracing never affects the exchange.
+#include <cstdint>
+
+enum class TraceDirection { Send, Echo, Reply, NoEcho, NoReply };
+
+void TraceFrame(TraceDirection direction, const uint8_t* frame, int count);
+
+// Closes the trace and forgets KAMEYA7_TRACE, so the next frame reads it again.
+void ResetProtocolTrace();

@@ -1,0 +1,74 @@
+#pragma once
+// Opens COM1 on a device of the test's own (the simulator or a scripted
+// pty), as the search leaves it: port open at 38400 baud, LinkOpen true.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "COM_PORT.h"
+#include "FindRecorder.h"
+#include "Pribor_Fun.h"
+#include "ScriptedInteraction.h"
+#include "Simulator.h"
+
+using Frame = std::array<uint8_t, 11>;
+
+// Points COM1, COM2, ... at the given device paths ("" = missing port).
+inline void SetPorts(const std::vector<std::string>& paths) {
+  std::string list;
+  for (size_t i = 0; i < paths.size(); ++i) list += (i ? ":" : "") + paths[i];
+  setenv("KAMEYA7_PORTS", list.c_str(), 1);
+}
+
+inline bool OpenLinkOn(const std::string& devicePath) {
+  SetPorts({devicePath});
+  if (!ComOpen(1, 38400, true, false)) return false;
+  LinkOpen = true;
+  return true;
+}
+
+inline void CloseLink() {
+  LinkOpen = false;
+  SearchActive = false;
+  ComClose();
+}
+
+// Records what the search and SendCommand report.
+class RecordingListener : public FindListener {
+ public:
+  std::vector<std::string> lines;
+  std::vector<int> progress;
+  int shows = 0;
+  void ShowFindWindow() override { ++shows; }
+  void FindLog(const std::string& line) override { lines.push_back(line); }
+  void FindProgress(int position) override { progress.push_back(position); }
+};
+
+inline sim::Options StillCrane() {
+  sim::Options options;
+  options.craneMoves = false;
+  return options;
+}
+
+// The simulator on COM1.
+class SimulatorTest : public ::testing::Test {
+ protected:
+  explicit SimulatorTest(sim::Options options = StillCrane()) : simulator(std::move(options)) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(OpenLinkOn(simulator.DevicePath()));
+    simulator.ClearReceived();
+  }
+  void TearDown() override { CloseLink(); }
+
+  std::vector<std::array<uint8_t, 11>> Frames() const { return simulator.ReceivedFrames(); }
+
+  ScriptedInteraction ui;
+  sim::Simulator simulator;
+};
