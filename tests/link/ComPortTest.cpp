@@ -1,0 +1,241 @@
+// The serial port against real pseudo-terminals: the test holds the master
+// side and plays the recorder.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "COM_PORT.h"
+#include "LinkTestSupport.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+const std::vector<uint8_t> kFrame = {0xAA, 1, 2, 3, 4, 5, 6, 7, 8, 0x55, 0x10};
+
+long long MsSince(Clock::time_point start) {
+  return std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
+}
+
+// True when another opener could not claim `path` for itself.
+bool ClaimedByOthers(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return true;
+  const bool locked = flock(fd, LOCK_EX | LOCK_NB) != 0;
+  close(fd);
+  return locked;
+}
+
+// COM1 and COM5 are the first pseudo-terminal, COM3 the second; COM2 and
+// COM4 are missing.
+class ComPortTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(recorder.ok() && other.ok());
+    const std::string a = recorder.slavePath(), b = other.slavePath();
+    ports.emplace("KAMEYA7_PORTS", a + "::" + b + "::" + a);
+  }
+  void TearDown() override { ComClose(); }
+
+  // Both directions work: a frame out, its bytes seen by the peer, and one back.
+  void ExpectRoundTrip() {
+    EXPECT_TRUE(ComWrite(kFrame.data(), static_cast<int32_t>(kFrame.size())));
+    EXPECT_EQ(recorder.Read(kFrame.size()), kFrame);
+    recorder.Write(kFrame);
+    uint8_t reply[11] = {};
+    EXPECT_TRUE(ComRead(reply, 11));
+    EXPECT_EQ(std::vector<uint8_t>(reply, reply + 11), kFrame);
+  }
+
+  PseudoTerminal recorder, other;
+  std::optional<ScopedEnv> ports;
+};
+
+TEST_F(ComPortTest, ZeroCountsSucceedAndOtherCallsAreHarmlessWhileClosed) {
+  uint8_t byte = 0;
+  EXPECT_TRUE(ComRead(&byte, 0));
+  EXPECT_TRUE(ComWrite(&byte, 0));
+  EXPECT_FALSE(ComRead(&byte, 1));
+  EXPECT_FALSE(ComWrite(&byte, 1));
+  ComPurge();
+  ComSetDtr();
+  ComClearRts();
+  ComClose();
+  ComClose();
+  EXPECT_FALSE(ComIsOpen());
+  EXPECT_FALSE(ComReopen());
+}
+
+TEST_F(ComPortTest, EverySupportedRateOpensRaw8N2WithoutFlowControl) {
+  const struct { int32_t baud; speed_t code; } rates[] = {
+      {110, B110}, {300, B300}, {600, B600}, {1200, B1200}, {2400, B2400},
+      {4800, B4800}, {9600, B9600}, {14400, 0}, {19200, B19200}, {38400, B38400},
+      {56000, 0}, {57600, B57600}, {115200, B115200}, {128000, 0}, {256000, 0}};
+  for (const auto& rate : rates) {
+    SCOPED_TRACE(rate.baud);
+    ASSERT_TRUE(ComOpen(1, rate.baud, true, false));
+    EXPECT_EQ(ComBaudRate, rate.baud);
+    termios tio{};
+    ASSERT_EQ(tcgetattr(recorder.master(), &tio), 0);  // a master reports its slave's settings
+    EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_TRUE(tio.c_cflag & CSTOPB);
+    EXPECT_TRUE(tio.c_cflag & CLOCAL);
+    EXPECT_TRUE(tio.c_cflag & CREAD);
+    EXPECT_FALSE(tio.c_cflag & (PARENB | CRTSCTS));
+    EXPECT_FALSE(tio.c_iflag & (IXON | IXOFF | ICRNL | ISTRIP | INPCK));
+    EXPECT_FALSE(tio.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
+    EXPECT_FALSE(tio.c_oflag & OPOST);
+    if (rate.code != 0) {
+      EXPECT_EQ(cfgetospeed(&tio), rate.code);
+    }
+    ComClose();
+  }
+}
+
+TEST_F(ComPortTest, ReadOfElevenBytesFailsWhenOnlyTenArrive) {
+  ASSERT_TRUE(ComOpen(1, 38400, true, false));
+  recorder.Write({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  uint8_t reply[11] = {};
+  const auto start = Clock::now();
+  EXPECT_FALSE(ComRead(reply, 11));
+  const long long elapsed = MsSince(start);
+  EXPECT_GE(elapsed, 195);  // silence after the last byte ends it, not earlier
+  EXPECT_LT(elapsed, 3000);
+  EXPECT_EQ(std::vector<uint8_t>(reply, reply + 10), std::vector<uint8_t>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(ComPortTest, ReadWithNothingArrivingWaitsTheTotalTimeout) {
+  ASSERT_TRUE(ComOpen(1, 38400, true, false));
+  uint8_t reply[11] = {};
+  const auto start = Clock::now();
+  EXPECT_FALSE(ComRead(reply, 11));
+  const long long elapsed = MsSince(start);
+  EXPECT_GE(elapsed, 222);  // 200 + 11 * (40000 / 38400 + 1)
+  EXPECT_LT(elapsed, 3000);
+}
+
+// Bytes 100 ms apart keep a slow read going (its total allowance is long);
+// bytes that keep trickling cannot stretch a read beyond its total allowance.
+TEST_F(ComPortTest, IntervalAndTotalTimeoutsBoundATricklingRead) {
+  const struct { int32_t baud; int32_t count; bool complete; long long minMs; } cases[] = {
+      {110, 8, true, 600},      // total 200 + 8 * 364 ms: all 8 bytes arrive
+      {38400, 100, false, 395}, // total 200 + 100 * 2 ms: ends while bytes still come
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.baud);
+    ASSERT_TRUE(ComOpen(1, c.baud, true, false));
+    std::atomic<bool> stop = false;
+    std::thread trickle([&] {  // up to 4 s of bytes unless the read ends first
+      for (int32_t i = 0; i < c.count && i < 40 && !stop; ++i) {
+        recorder.Write({static_cast<uint8_t>(i)});
+        std::this_thread::sleep_for(milliseconds(100));
+      }
+    });
+    std::vector<uint8_t> buffer(static_cast<size_t>(c.count));
+    const auto start = Clock::now();
+    EXPECT_EQ(ComRead(buffer.data(), c.count), c.complete);
+    const long long elapsed = MsSince(start);
+    stop = true;
+    trickle.join();
+    EXPECT_GE(elapsed, c.minMs);
+    EXPECT_LT(elapsed, 3000);
+    EXPECT_EQ(buffer[1], 1);
+    ComClose();
+  }
+}
+
+TEST_F(ComPortTest, OpenIsRefusedWhileOpenAndThePortKeepsWorking) {
+  ASSERT_TRUE(ComOpen(1, 38400, true, false));
+  EXPECT_FALSE(ComOpen(3, 9600, false, true));
+  EXPECT_TRUE(ComIsOpen());
+  EXPECT_EQ(ComPortNumber, 1);
+  EXPECT_EQ(ComBaudRate, 38400);
+  EXPECT_TRUE(ComDtrOn);
+  EXPECT_FALSE(ComRtsOn);
+  EXPECT_FALSE(ClaimedByOthers(other.slavePath()));
+  ExpectRoundTrip();
+}
+
+TEST_F(ComPortTest, UnsupportedRateOpensNothingAndReopenThenFails) {
+  ASSERT_TRUE(ComOpen(1, 9600, false, false));
+  ComClose();
+  EXPECT_FALSE(ComOpen(3, 12345, true, false));
+  EXPECT_FALSE(ComIsOpen());
+  EXPECT_EQ(ComPortNumber, 3);    // the number is taken before the rate is checked
+  EXPECT_EQ(ComBaudRate, 9600);   // an unsupported rate is not kept
+  EXPECT_FALSE(ClaimedByOthers(other.slavePath()));
+  EXPECT_FALSE(ComReopen());
+}
+
+TEST_F(ComPortTest, ReopenKeepsTheParametersOfTheLastOpen) {
+  ASSERT_TRUE(ComOpen(5, 38400, true, false));
+  const auto start = Clock::now();
+  EXPECT_TRUE(ComReopen());
+  EXPECT_GE(MsSince(start), 395);  // two settling delays around a full open
+  EXPECT_TRUE(ComIsOpen());
+  EXPECT_EQ(ComPortNumber, 5);
+  EXPECT_EQ(ComBaudRate, 38400);
+  EXPECT_TRUE(ComDtrOn);
+  EXPECT_FALSE(ComRtsOn);
+  ExpectRoundTrip();
+}
+
+TEST_F(ComPortTest, ReopenOfAVanishedPortLeavesItClosed) {
+  ASSERT_TRUE(ComOpen(3, 38400, true, false));
+  ScopedEnv gone("KAMEYA7_PORTS", recorder.slavePath());
+  EXPECT_FALSE(ComReopen());
+  EXPECT_FALSE(ComIsOpen());
+  EXPECT_FALSE(ClaimedByOthers(other.slavePath()));
+}
+
+TEST_F(ComPortTest, CloseTwiceIsHarmlessAndThePortOpensAgain) {
+  ASSERT_TRUE(ComOpen(1, 38400, true, false));
+  ComClose();
+  ComClose();
+  EXPECT_FALSE(ComIsOpen());
+  EXPECT_FALSE(ClaimedByOthers(recorder.slavePath()));
+  ASSERT_TRUE(ComOpen(1, 38400, true, false));
+  ExpectRoundTrip();
+}
+
+TEST_F(ComPortTest, PurgeDiscardsPendingInput) {
+  ASSERT_TRUE(ComOpen(1, 38400, true, false));
+  recorder.Write({'X', 'A', 'B'});  // one write: once X is here, A and B are too
+  uint8_t byte = 0;
+  ASSERT_TRUE(ComRead(&byte, 1));
+  ASSERT_EQ(byte, 'X');
+  ComPurge();
+  recorder.Write({'C'});
+  ASSERT_TRUE(ComRead(&byte, 1));
+  EXPECT_EQ(byte, 'C');
+}
+
+TEST_F(ComPortTest, APortInUseOrMissingDoesNotOpen) {
+  // Held by another opener.
+  const int holder = open(recorder.slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  EXPECT_FALSE(ComOpen(1, 38400, true, false));
+  EXPECT_FALSE(ComIsOpen());
+  close(holder);
+  // Missing: an empty entry, a path that does not exist, no entry at all.
+  EXPECT_FALSE(ComOpen(2, 38400, true, false));
+  EXPECT_FALSE(ComOpen(9, 38400, true, false));
+  {
+    ScopedEnv nowhere("KAMEYA7_PORTS", "/nonexistent/tty");
+    EXPECT_FALSE(ComOpen(1, 38400, true, false));
+  }
+  // Once open, nobody else can claim it.
+  ASSERT_TRUE(ComOpen(1, 38400, true, false));
+  EXPECT_TRUE(ClaimedByOthers(recorder.slavePath()));
+}
+
+}  // namespace
