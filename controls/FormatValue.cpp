@@ -44,7 +44,10 @@ struct Decimal {
   int pointPos = 0;
 };
 
-// 18 significant digits, the precision of the 80-bit extended type.
+// The shortest decimal form that reads back as the same number. A number
+// that is exactly a double (every Float24, every double constant) is read as
+// that double, so 2.675 is 2.675 and rounds to 2.68 although its binary value
+// lies a hair below; any other number keeps all its extended digits.
 Decimal ToDecimal(Extended magnitude) {
   Decimal d;
   if (magnitude == 0) {
@@ -53,7 +56,10 @@ Decimal ToDecimal(Extended magnitude) {
     return d;
   }
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
+  const double asDouble = static_cast<double>(magnitude);
+  const bool isDouble = std::isfinite(asDouble) && static_cast<Extended>(asDouble) == magnitude;
+  const auto res = isDouble ? std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific)
+                            : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
   const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
   const std::size_t e = text.find('e');
   for (char c : text.substr(0, e)) {

@@ -12,9 +12,11 @@
 //   copied unchanged at its place before, between or after the digits.
 //
 // The number is rounded to the pattern's decimals, a half away from zero, from
-// its 18-significant-digit decimal form (so 2.675 typed shows 2.68). All its
-// integer digits are shown; a number below 1 gets a leading 0 only where the
-// pattern has a '0' before the point ("#.00" renders 0.5 as ".50"). A negative
+// the shortest decimal that reads back as the same number (as a double when
+// it is exactly one), so 2.675 shows as 2.68 whether it came as a double or as
+// an extended number. All its integer digits are shown; a number below 1 gets
+// a leading 0 only where the pattern has a '0' before the point ("#.00"
+// renders 0.5 as ".50"). A negative
 // number gets '-' as the very first character, in front of any literal text
 // (" #0.00°" renders -1.5 as "- 1.50°"); one that rounds to zero gets no sign.
 // The decimal separator is always a point, whatever the locale.
