@@ -1,0 +1,91 @@
+#include "QtInteraction.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogSpec& spec) {
+  dialog.setNameFilter(QtFileFilter(spec.filter));
+  dialog.setDirectory(FromUtf8(spec.initialFolder));
+  dialog.setDefaultSuffix(QtDefaultSuffix(spec.defaultExtension));
+#ifndef Q_OS_WIN
+  // Qt's own dialog follows the program's translation, so it speaks Russian
+  // whatever the desktop's locale is.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+QtInteraction::QtInteraction(QString caption) : caption_(std::move(caption)) {}
+
+void QtInteraction::ShowMessage(const std::string& text) {
+  QMessageBox::information(DialogParent(), caption_, FromUtf8(text));
+}
+
+void QtInteraction::ShowError(const std::string& text) {
+  QMessageBox::critical(DialogParent(), caption_, FromUtf8(text));
+}
+
+Answer QtInteraction::AskYesNo(const std::string& text) {
+  auto button = QMessageBox::question(DialogParent(), caption_, FromUtf8(text),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+Answer QtInteraction::AskYesNoCancel(const std::string& text) {
+  auto button = QMessageBox::question(DialogParent(), caption_, FromUtf8(text),
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                      QMessageBox::Yes);
+  if (button == QMessageBox::Yes) return Answer::Yes;
+  if (button == QMessageBox::No) return Answer::No;
+  return Answer::Cancel;
+}
+
+std::optional<std::string> QtInteraction::OpenFileDialog(const FileDialogSpec& spec) {
+  QFileDialog dialog(DialogParent(), QStringLiteral("Открыть"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);  // a missing file is the caller's to report
+  return RunFileDialog(dialog, spec);
+}
+
+std::optional<std::string> QtInteraction::SaveFileDialog(const FileDialogSpec& spec) {
+  QFileDialog dialog(DialogParent(), QStringLiteral("Сохранить как"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // The commands ask "replace?" themselves.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  return RunFileDialog(dialog, spec);
+}
+
+void QtInteraction::Beep() { QApplication::beep(); }
+
+LocalDateTime QtInteraction::Now() { return SystemLocalNow(); }
+
+void QtInteraction::ProcessEvents() { QCoreApplication::processEvents(); }
+
+QString QtFileFilter(const std::string& filter) {
+  const QStringList parts = FromUtf8(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+  }
+  if (filters.isEmpty() && !parts.isEmpty() && !parts.first().isEmpty()) filters << parts.first();
+  return filters.join(QStringLiteral(";;"));
+}
+
+QString QtDefaultSuffix(const std::string& extension) {
+  QString suffix = FromUtf8(extension);
+  while (suffix.startsWith(QLatin1Char('*')) || suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  return suffix;
+}

@@ -1,0 +1,415 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "DateTimeText.h"
+#include "FindRecorder.h"
+#include "Find_.h"
+#include "Info_.h"
+#include "Interaction.h"
+#include "LiveValues.h"
+#include "Pictures.h"
+#include "Placement.h"
+#include "Pribor_Fun.h"
+#include "ProgramFolder.h"
+#include "Progress.h"
+#include "About_.h"
+#include "AddressMap.h"
+#include "SettingsFiles.h"
+#include "SettingsImage.h"
+#include "StorageDump.h"
+#include "Transfers.h"
+#include "UsbPortEnable.h"
+#include "VersionText.h"
+#include "Windows.h"
+
+bool VersionOk = false;
+
+namespace {
+
+constexpr int kClientWidth = 588, kClientHeight = 402;
+constexpr int kPanelWidth = 230, kPanelHeight = 319;
+constexpr int kUnfoldStep = 23, kUnfoldLastWidth = 207;
+
+const char* const kNoRecorderMessage =
+    "Не удается установить связь с регистратором ! Проверьте правильность соединений !";
+const char* const kLineFailureMessage = "Линия связи неустойчива ! Проверьте правильность монтажа !";
+const char* const kDownloadCaption = "Чтение установок из регистратора";
+const char* const kPendingWriteQuestion =
+    "Произведенные Вами изменения установок будут записаны в регистратор. Вы уверены в их правильности?";
+const char* const kHelpMessage = "Приносим извинения, файл справки еще не готов.";
+const char* const kFillImageQuestion = "AT24WP = $FF. Вы уверены?";
+const char* const kSaveQuestion = "Сохранить в файле установки крана?";
+const char* const kWriteOnCloseQuestion =
+    "Записать изменения установок в регистратор? Вы уверены в их правильности?";
+const char* const kOpenServiceInfoQuestion = "Вы не записали служебную информацию! Открыть форму?";
+const char* const kUnfinishedSaveQuestion = "Юстировка не завершена! Сохранить в файле установки крана?";
+
+// The window's client area with the stretched background picture.
+class TBackground : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture_.size() != size()) picture_ = BackgroundPicture(size());
+    QPainter(this).drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  QPixmap picture_;
+};
+
+QPushButton* MakeButton(const char* caption, QWidget* parent, int top, bool visible) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setGeometry(8, top, 198, 24);
+  button->setVisible(visible);
+  return button;
+}
+
+QGroupBox* MakeGroupBox(const char* caption, QWidget* parent, int top, int height) {
+  auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
+  box->setGeometry(8, top, 214, height);
+  return box;
+}
+
+// VCL's Enabled := true does not restart a running timer; QTimer::start would.
+void EnableTimer(QTimer* timer) {
+  if (!timer->isActive()) timer->start();
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Юстировка регистратора параметров КАМЕЯ-7 для башенных кранов"));
+  setWindowIcon(ProgramIcon());
+  Background = new TBackground(this);
+  Background->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(Background);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  BuildPanel();
+  BuildMenu();
+  BuildTimers();
+  WireDialogButtons();
+}
+
+void TForm1::BuildPanel() {
+  Panel1 = new QFrame(Background);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setAutoFillBackground(true);
+  Panel1->setGeometry(6, 18, kPanelWidth, kPanelHeight);
+  Panel1->setVisible(false);
+  Panel1->installEventFilter(this);
+
+  GroupBox1 = MakeGroupBox("Дата-время регистратора", Panel1, 4, 46);
+  StaticText1 = new QLabel(QStringLiteral("???"), GroupBox1);
+  StaticText1->setGeometry(8, 18, 198, 22);
+  StaticText1->setAlignment(Qt::AlignCenter);
+  StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  QFont clockFont = StaticText1->font();
+  clockFont.setPixelSize(13);
+  clockFont.setBold(true);
+  StaticText1->setFont(clockFont);
+  StaticText1->setStyleSheet(QStringLiteral("color: blue;"));
+  StaticText1->setVisible(false);
+
+  GroupBox2 = MakeGroupBox("Параметры крана", Panel1, 52, 76);
+  Button1 = MakeButton("Грузоподъемность", GroupBox2, 18, true);
+  Button2 = MakeButton("Датчики", GroupBox2, 46, true);
+  Button3 = MakeButton("Гидроцилиндр", GroupBox2, 46, false);
+  Button8 = MakeButton("Грузоподъемность", GroupBox2, 18, false);
+
+  GroupBox3 = MakeGroupBox("Юстировка", Panel1, 130, 104);
+  Button4 = MakeButton("Вылет", GroupBox3, 18, true);
+  Button7 = MakeButton("Вес груза", GroupBox3, 46, true);
+  Button6 = MakeButton("Сила ветра", GroupBox3, 74, true);
+  Button5 = MakeButton("Угол стрелы", GroupBox3, 74, false);
+  Button9 = MakeButton("Вылет", GroupBox3, 18, false);
+
+  Button12 = MakeButton("Проверка юстировки", Panel1, 238, true);
+  Button10 = MakeButton("Служебная информация", Panel1, 264, true);
+  Button11 = MakeButton("Проверка регистрации параметров", Panel1, 290, true);
+  for (QPushButton* button : {Button12, Button10, Button11}) button->setGeometry(8, button->y(), 214, 24);
+}
+
+void TForm1::BuildMenu() {
+  N1 = menuBar()->addMenu(QStringLiteral("Файл"));
+  N2 = N1->addAction(QStringLiteral("Загрузить установки из регистратора"), this, &TForm1::N2Click);
+  N3 = N1->addAction(QStringLiteral("Загрузить установки из файла"), this, &TForm1::N3Click);
+  N5 = N1->addAction(QStringLiteral("Сохранить установки в файле"), this, &TForm1::N5Click);
+  N4 = N1->addAction(QStringLiteral("Записать установки в регистратор"), this, &TForm1::N4Click);
+  N8 = N1->addAction(QStringLiteral("Прочитать данные накопителя в файл"), this, &TForm1::N8Click);
+  N1->addSeparator();
+  N9 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N9Click);
+  N6 = menuBar()->addMenu(QStringLiteral("?"));
+  N7 = N6->addAction(QStringLiteral("Справка"), this, &TForm1::N7Click);
+  About1 = N6->addAction(QStringLiteral("О программе"), this, &TForm1::About1Click);
+}
+
+void TForm1::BuildTimers() {
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(700);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  Timer2 = new QTimer(this);
+  Timer2->setInterval(1000);
+  connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  Timer2->start();  // runs from the window's creation to the end
+  Timer3 = new QTimer(this);
+  Timer3->setInterval(300);
+  connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+  Timer4 = new QTimer(this);
+  Timer4->setInterval(20);
+  connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
+}
+
+// The panel buttons and the dialogs they open. Each dialog's button is
+// connected here once its window exists, e.g.
+//   connect(Button1, &QPushButton::clicked, this, [this] { ShowDialogBehind(Geometry_Form, true); });
+void TForm1::WireDialogButtons() {
+  connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+  connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+}
+
+void TForm1::ShowDialogBehind(QWidget* dialog, bool centred) {
+  lower();
+  if (centred) CentreAboveTaskbar(dialog);
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+// ---- Start-up ----------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  // The start-up sequence runs from the event loop, once the window is on
+  // screen, so that ending the program from it ends a running loop.
+  QTimer::singleShot(0, this, &TForm1::FormShow);
+}
+
+void TForm1::FormShow() {
+  CentreAboveTaskbar(this);
+  N1->menuAction()->setEnabled(false);
+  N4->setEnabled(false);
+  N2->setEnabled(false);
+  ClearLiveSensorVolts();
+  VersionOk = false;
+  RestartUsbAdapter();
+  if (!FindRecorder(*Find_Form)) {
+    UI().ShowMessage(kNoRecorderMessage);
+  } else {
+    uint16_t version = 0;
+    if (ReadVersion(version)) {
+      if (version == ProgramVersion)
+        VersionOk = true;
+      else
+        UI().ShowMessage(VersionMismatchMessage(ProgramVersion, version));
+    }
+  }
+  Find_Form->close();
+  if (!VersionOk) {
+    close();
+    emit StartUpFinished();
+    return;
+  }
+  Button10->setEnabled(true);
+  Button11->setEnabled(true);
+  Button12->setEnabled(true);
+  N2->setEnabled(true);
+  N4->setEnabled(true);
+  EnableTimer(Timer1);
+  emit StartUpFinished();
+}
+
+void TForm1::Timer1Timer() {
+  ++Timer1Tag;
+  if (Timer1Tag < 2) return;
+  Timer1->stop();
+  if (!VersionOk) {
+    // Not reached: the show handler starts this timer only for the right
+    // version. Downloading over a link that is being given up serves nothing.
+    close();
+    return;
+  }
+  DownloadSettingsAtStart();
+}
+
+void TForm1::DownloadSettingsAtStart() {
+  Progress().SetCaption(kDownloadCaption);
+  Progress().Show();
+  UI().ProcessEvents();
+  const std::optional<int32_t> failedBlock = DownloadSettingsBlocks();
+  Progress().SetPosition(0);
+  Progress().Close();
+  if (failedBlock) {
+    UI().ShowMessage(kLineFailureMessage);
+    close();
+  } else {
+    N4->setEnabled(true);
+    N2->setEnabled(true);
+  }
+  // What follows runs after a failure too, while the program is ending.
+  Panel1->resize(0, Panel1->height());
+  Panel1->setVisible(true);
+  SettingsDirty = false;
+  SettingsChanged = true;
+  EnableTimer(Timer2);
+  EnableTimer(Timer3);
+  EnableTimer(Timer4);
+  Button11->setEnabled(ReadServiceInfoConfirmed());
+  Button3->setEnabled(ImageByte(WeighingMethodAddr) != 0);
+  UI().Beep();
+}
+
+// ---- Timers ------------------------------------------------------------------
+
+void TForm1::Timer2Timer() {
+  double now = 0;
+  if (ReadClock(msClock, 0, now)) {
+    const QString text = DateTimeText(now);
+    StaticText1->setText(text.isEmpty() ? QStringLiteral("???") : text);
+  } else {
+    StaticText1->setText(QStringLiteral("???"));
+  }
+}
+
+void TForm1::Timer3Timer() { LiveMeasurementTick(*this); }
+
+void TForm1::StopLiveTimer() { Timer3->stop(); }
+
+void TForm1::CloseSettingsDialogs() { ::CloseSettingsDialogs(); }
+
+void TForm1::Timer4Timer() {
+  if (Panel1->width() >= kUnfoldLastWidth) Timer4->stop();
+  Panel1->resize(Panel1->width() + kUnfoldStep, Panel1->height());
+  if (Timer4->isActive()) return;
+  StaticText1->setVisible(true);
+  WriteClock(msClock, 0);
+  Button4->setEnabled(ImageByte(TelescopicBoomAddr) != 0);
+  Button6->setEnabled(ImageByte(WindSensorAddr) != 0);
+  N1->menuAction()->setEnabled(true);
+  emit PanelUnfolded();
+}
+
+// ---- Buttons -----------------------------------------------------------------
+
+bool TForm1::ConfirmPendingSettingsWrite() {
+  if (!SettingsDirty) return true;
+  if (UI().AskYesNo(kPendingWriteQuestion) != Answer::Yes) return false;
+  WriteSettingsToRecorder();
+  return true;
+}
+
+void TForm1::Button10Click() {
+  if (!ConfirmPendingSettingsWrite()) return;
+  ShowDialogBehind(Info_Form, false);
+}
+
+void TForm1::Button11Click() {
+  if (!ConfirmPendingSettingsWrite()) return;
+  ::CloseSettingsDialogs();
+  // The recording check opens here, once its window exists:
+  //   ShowDialogBehind(Gist_Form, false);
+  lower();
+}
+
+void TForm1::SetRecordingCheckEnabled(bool enabled) { Button11->setEnabled(enabled); }
+
+void TForm1::CloseWindowsForFileLoad() { CloseWindowsBeforeFileLoad(); }
+
+std::string TForm1::ProgramFolder() { return FileDialogFolder().toStdString(); }
+
+// ---- Service action ------------------------------------------------------------
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel1 && event->type() == QEvent::MouseButtonPress) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only a free part of the panel: presses on its controls are theirs.
+    if (!Panel1->childAt(mouse->position().toPoint())) Panel1MouseDown(mouse->buttons(), mouse->modifiers());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::Panel1MouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+  if ((modifiers & all) != all || !(buttons & Qt::RightButton)) return;
+  if (UI().AskYesNo(kFillImageQuestion) == Answer::No) return;
+  SettingsImage.fill(0xFF);
+}
+
+// ---- Menu --------------------------------------------------------------------
+
+void TForm1::N2Click() { DownloadSettingsCommand(*this); }
+void TForm1::N3Click() { LoadSettingsFileCommand(*this); }
+void TForm1::N4Click() { WriteSettingsCommand(); }
+void TForm1::N5Click() { SaveSettingsFileCommand(*this); }
+void TForm1::N8Click() { DumpStorageCommand(*this); }
+void TForm1::N9Click() { close(); }
+void TForm1::N7Click() { UI().ShowMessage(kHelpMessage); }
+void TForm1::About1Click() { About_Form->exec(); }
+
+// ---- Closing -----------------------------------------------------------------
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Refused until the query allows it: an error inside the query keeps the
+  // window open, as a refused close would.
+  event->ignore();
+  if (closeQueryRunning_) return;
+  bool canClose = true;
+  closeQueryRunning_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{closeQueryRunning_};
+  FormCloseQuery(canClose);
+  if (!canClose) return;
+  event->accept();
+  emit Closed();
+}
+
+void TForm1::FormCloseQuery(bool& canClose) {
+  if (SettingsChanged) {
+    const Answer save = UI().AskYesNoCancel(kSaveQuestion);
+    if (save == Answer::Cancel) {
+      canClose = false;
+      return;
+    }
+    if (save == Answer::Yes) N5Click();
+  }
+  if (!SettingsDirty) return;
+  const Answer write = UI().AskYesNoCancel(kWriteOnCloseQuestion);
+  if (write == Answer::Cancel) {
+    canClose = false;
+    return;
+  }
+  if (write == Answer::No) return;
+  if (Info_Form->ServiceInfoComplete()) {
+    WriteSettingsToRecorder();
+    return;
+  }
+  if (UI().AskYesNo(kOpenServiceInfoQuestion) == Answer::Yes) {
+    canClose = false;
+    Button10Click();
+    return;
+  }
+  if (!SettingsChanged) return;
+  const Answer saveUnfinished = UI().AskYesNoCancel(kUnfinishedSaveQuestion);
+  if (saveUnfinished == Answer::Yes)
+    N5Click();
+  else if (saveUnfinished == Answer::Cancel)
+    canClose = false;
+}

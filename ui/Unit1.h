@@ -1,0 +1,113 @@
+#pragma once
+// The main window: start-up (recorder search, version check, settings
+// download), the panel of dialog buttons, the recorder clock, the live
+// measurement timer, the File and "?" menus, and the questions on closing.
+#include <QMainWindow>
+#include <cstdint>
+
+#include "LiveTick.h"
+#include "TransferHooks.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+// The recorder reported exactly ProgramVersion.
+extern bool VersionOk;
+
+class TForm1 : public QMainWindow, private LiveTickHooks, private TransferHooks {
+  Q_OBJECT
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // Controls, as laid out in the window design.
+  QWidget* Background;
+  QFrame* Panel1;
+  QGroupBox* GroupBox1;
+  QLabel* StaticText1;
+  QGroupBox* GroupBox2;
+  QPushButton* Button1;  // "Грузоподъемность"
+  QPushButton* Button2;  // "Датчики"
+  QPushButton* Button3;  // "Гидроцилиндр" (hidden)
+  QPushButton* Button8;  // "Грузоподъемность" (hidden)
+  QGroupBox* GroupBox3;
+  QPushButton* Button4;  // "Вылет"
+  QPushButton* Button7;  // "Вес груза"
+  QPushButton* Button6;  // "Сила ветра"
+  QPushButton* Button5;  // "Угол стрелы" (hidden)
+  QPushButton* Button9;  // "Вылет" (hidden)
+  QPushButton* Button12; // "Проверка юстировки"
+  QPushButton* Button10; // "Служебная информация"
+  QPushButton* Button11; // "Проверка регистрации параметров"
+  QMenu* N1;             // "Файл"
+  QAction* N2;           // "Загрузить установки из регистратора"
+  QAction* N3;           // "Загрузить установки из файла"
+  QAction* N5;           // "Сохранить установки в файле"
+  QAction* N4;           // "Записать установки в регистратор"
+  QAction* N8;           // "Прочитать данные накопителя в файл"
+  QAction* N9;           // "Выход"
+  QMenu* N6;             // "?"
+  QAction* N7;           // "Справка"
+  QAction* About1;       // "О программе"
+  QTimer* Timer1;        // settings download, 700 ms
+  QTimer* Timer2;        // recorder clock display, 1000 ms
+  QTimer* Timer3;        // live measurements, 300 ms
+  QTimer* Timer4;        // panel unfolding, 20 ms
+  int32_t Timer1Tag = 0; // ticks of Timer1
+
+  // Handlers.
+  void FormShow();
+  void Timer1Timer();
+  void Timer2Timer();
+  void Timer3Timer();
+  void Timer4Timer();
+  void Button10Click();
+  void Button11Click();
+  void N2Click();
+  void N3Click();
+  void N4Click();
+  void N5Click();
+  void N8Click();
+  void N9Click();
+  void N7Click();
+  void About1Click();
+  void Panel1MouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+  void FormCloseQuery(bool& canClose);
+
+  // Sends the main window to the back and shows `dialog` (not modal),
+  // centred when asked; what every panel button does last.
+  void ShowDialogBehind(QWidget* dialog, bool centred);
+
+ signals:
+  void Closed();          // the close query let the window close: the program ends
+  void StartUpFinished(); // the show handler has run to its end (or closed the window)
+  void PanelUnfolded();   // the panel reached its full width
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildPanel();
+  void BuildMenu();
+  void BuildTimers();
+  void WireDialogButtons();
+  bool ConfirmPendingSettingsWrite();
+  void DownloadSettingsAtStart();
+
+  // LiveTickHooks
+  void StopLiveTimer() override;
+  void CloseSettingsDialogs() override;
+  // TransferHooks
+  void SetRecordingCheckEnabled(bool enabled) override;
+  void CloseWindowsForFileLoad() override;
+  std::string ProgramFolder() override;
+
+  bool shownOnce_ = false;
+  bool closeQueryRunning_ = false;
+};
