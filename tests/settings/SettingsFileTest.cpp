@@ -1,0 +1,140 @@
+// Settings files: what a save writes, what a load changes, the naming rule,
+// and that a failed save keeps the file it was to replace.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "BinaryFile.h"
+#include "Errors.h"
+#include "SettingsFiles.h"
+#include "TransferTestSupport.h"
+
+namespace {
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    image = RandomBytes(SettingsImageSize, 7);
+    std::copy(image.begin(), image.end(), SettingsImage.begin());
+    SettingsDirty = false;
+    SettingsChanged = true;
+  }
+  void TearDown() override { SetFileWriteFault(nullptr); }
+
+  std::vector<uint8_t> image;
+  ScriptedInteraction ui;
+  RecordingProgress progress;
+  RecordingTransferHooks hooks;
+  TempFolder folder;
+};
+
+TEST(SettingsFileName, KrnIsAppendedUnlessTheNameContainsIt) {
+  struct Case {
+    const char* chosen;
+    const char* used;
+  } cases[] = {{"a", "a.krn"},           {"a.krn", "a.krn"},        {"a.krn.bak", "a.krn.bak"},
+               {"a.KRN", "a.KRN.krn"},   {"x.krnz", "x.krnz"},      {"dir.krn/a", "dir.krn/a"},
+               {"crane.txt", "crane.txt.krn"}};
+  for (const auto& c : cases) EXPECT_EQ(WithExtension(c.chosen, ".krn"), c.used) << c.chosen;
+}
+
+TEST_F(SettingsFileTest, SaveWritesImageBytes0To4937) {
+  hooks.folder = folder.Path();
+  ui.saveFiles = {folder.File("crane")};
+  SaveSettingsFileCommand(hooks);
+  const auto file = FileBytes(folder.File("crane.krn"));
+  ASSERT_EQ(file.size(), 4938u);
+  EXPECT_TRUE(std::equal(file.begin(), file.end(), image.begin()));
+  EXPECT_FALSE(SettingsChanged);
+  EXPECT_FALSE(SettingsDirty);
+  EXPECT_EQ(ui.beeps, 1);
+  EXPECT_EQ(progress.captions, std::vector<std::string>{SaveSettingsFileCaption});
+  EXPECT_FALSE(progress.visible);
+  ASSERT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ui.dialogs[0].filter, SettingsFileFilter);
+  EXPECT_EQ(ui.dialogs[0].initialFolder, folder.Path());
+  EXPECT_TRUE(ui.dialogs[0].hideReadOnly);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // no leftovers
+}
+
+TEST_F(SettingsFileTest, ReplacingAnExistingFileAsksFirst) {
+  const std::vector<uint8_t> old(100, 1);
+  WriteBytes(folder.File("crane.krn"), old);
+  ui.saveFiles = {folder.File("crane.krn"), folder.File("crane")};
+  ui.answers = {Answer::No, Answer::Yes};
+  SaveSettingsFileCommand(hooks);  // refused: nothing happens
+  EXPECT_EQ(FileBytes(folder.File("crane.krn")), old);
+  EXPECT_TRUE(SettingsChanged);
+  EXPECT_EQ(ui.beeps, 0);
+  SaveSettingsFileCommand(hooks);
+  EXPECT_EQ(FileBytes(folder.File("crane.krn")).size(), 4938u);
+  EXPECT_EQ(ui.questions, (std::vector<std::string>{ReplaceFileQuestion, ReplaceFileQuestion}));
+}
+
+TEST_F(SettingsFileTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
+  const std::vector<uint8_t> old = RandomBytes(4938, 9);
+  WriteBytes(folder.File("crane.krn"), old);
+  SetFileWriteFault([](const std::string&, std::size_t offset) { return offset == 2000 ? ENOSPC : 0; });
+  ui.saveFiles = {folder.File("crane.krn")};
+  ui.answers = {Answer::Yes};
+  try {
+    SaveSettingsFileCommand(hooks);
+    FAIL() << "no FileError";
+  } catch (const FileError& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find(folder.File("crane.krn") + "\""), std::string::npos) << text;
+    EXPECT_NE(text.find(std::generic_category().message(ENOSPC)), std::string::npos) << text;
+  }
+  EXPECT_EQ(FileBytes(folder.File("crane.krn")), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // no temporary left
+  EXPECT_TRUE(SettingsChanged);
+  EXPECT_FALSE(progress.visible);
+}
+
+TEST_F(SettingsFileTest, LoadCopiesAtMost4946BytesFromTheStart) {
+  struct Case {
+    std::size_t fileSize;
+    std::size_t changed;  // image bytes taken from the file
+  } cases[] = {{10, 10}, {4938, 4938}, {6000, 4946}, {0, 0}};
+  for (const auto& c : cases) {
+    std::copy(image.begin(), image.end(), SettingsImage.begin());
+    const auto file = RandomBytes(c.fileSize, static_cast<unsigned>(c.fileSize));
+    WriteBytes(folder.File("in.krn"), file);
+    SettingsDirty = false;
+    SettingsChanged = true;
+    ui.openFiles = {folder.File("in.krn")};
+    LoadSettingsFileCommand(hooks);
+    EXPECT_TRUE(std::equal(SettingsImage.begin(), SettingsImage.begin() + c.changed, file.begin())) << c.fileSize;
+    EXPECT_TRUE(std::equal(SettingsImage.begin() + c.changed, SettingsImage.end(), image.begin() + c.changed))
+        << c.fileSize;
+    EXPECT_TRUE(SettingsDirty);
+    EXPECT_FALSE(SettingsChanged);
+  }
+  EXPECT_EQ(hooks.windowsClosed, 4);
+  EXPECT_EQ(ui.beeps, 4);
+  EXPECT_EQ(progress.captions.back(), LoadSettingsFileCaption);
+  EXPECT_FALSE(progress.visible);
+}
+
+TEST_F(SettingsFileTest, LoadOfAMissingOrUnreadableFileLeavesTheImage) {
+  ui.openFiles = {folder.File("missing.krn")};
+  LoadSettingsFileCommand(hooks);
+  EXPECT_EQ(ui.messages, std::vector<std::string>{NoSuchFileMessage});
+  EXPECT_EQ(hooks.windowsClosed, 0);
+  EXPECT_EQ(ui.beeps, 1);
+
+  ui.openFiles = {folder.Path()};  // a folder: it exists but cannot be read as a file
+  try {
+    LoadSettingsFileCommand(hooks);
+    FAIL() << "no FileError";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find(folder.Path()), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(std::equal(SettingsImage.begin(), SettingsImage.end(), image.begin()));
+  EXPECT_FALSE(SettingsDirty);
+  EXPECT_TRUE(SettingsChanged);
+}
+
+}  // namespace
