@@ -1,0 +1,39 @@
+#pragma once
+// The simulated recorder on a pseudo-terminal with the program's port open
+// on it, for the transfer tests.
+#include <cstdlib>
+#include <string>
+
+#include "COM_PORT.h"
+#include "Pribor_Fun.h"
+#include "Simulator.h"
+#include "TransferTestSupport.h"
+
+// The recorder on a pty, reachable as COM1.
+class RecorderLine {
+ public:
+  explicit RecorderLine(sim::Options options = QuietRecorder()) : sim(std::move(options)) {
+    if (!sim.Start()) return;
+    setenv("KAMEYA7_PORTS", sim.DevicePath().c_str(), 1);
+    open_ = ComOpen(1, 38400, true, false);
+    LinkOpen = open_;
+  }
+  ~RecorderLine() {
+    LinkOpen = false;
+    ComClose();
+    sim.Stop();
+  }
+  bool Open() const { return open_; }
+
+  static sim::Options QuietRecorder() {
+    sim::Options options;
+    options.craneMoves = false;  // memories change only by our frames
+    return options;
+  }
+
+  sim::Simulator sim;
+
+ private:
+  bool open_ = false;
+};
+
