@@ -1,0 +1,49 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using namespace sim;
+
+TEST(CommandLine, ReadsEveryOption) {
+  const CommandLine line = ParseCommandLine(
+      {"--link", "/tmp/k/COM1", "--version", "0x0201", "--state-dir", "/tmp/s", "--trace", "/tmp/t", "--paced",
+       "--missing-reference", "--still", "--no-echo", "--silence", "--short-reply", "--bad-checksum-every", "3",
+       "--wrong-marker", "--fail-at", "storage:4096", "--fail-first", "2", "--delay", "50", "--noise"});
+  ASSERT_EQ(line.error, "");
+  const Options& o = line.options;
+  EXPECT_EQ(o.linkPath, "/tmp/k/COM1");
+  EXPECT_EQ(o.firmwareVersion, 0x0201);
+  EXPECT_EQ(o.stateDir, "/tmp/s");
+  EXPECT_EQ(o.tracePath, "/tmp/t");
+  EXPECT_TRUE(o.paced && o.missingReference && !o.craneMoves);
+  const Faults& f = o.faults;
+  EXPECT_TRUE(f.noEcho && f.silence && f.shortReply && f.wrongMarker && f.noiseBetweenFrames);
+  EXPECT_EQ(f.badChecksumEvery, 3);
+  EXPECT_EQ(f.failSpace, 1);
+  EXPECT_EQ(f.failAddress, 4096);
+  EXPECT_EQ(f.failFirstAttempts, 2);
+  EXPECT_EQ(f.replyDelayMs, 50);
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
+  const std::vector<std::vector<std::string>> bad = {
+      {},                                              // no link
+      {"--link"},                                      // no value
+      {"--link", "x", "--version", "70000"},           // out of range
+      {"--link", "x", "--fail-at", "disk:1"},          // unknown space
+      {"--link", "x", "--fail-at", "2"},               // no address
+      {"--link", "x", "--bad-checksum-every", "0"},
+      {"--link", "x", "--frobnicate"},
+  };
+  for (const auto& arguments : bad) EXPECT_NE(ParseCommandLine(arguments).error, "");
+  EXPECT_EQ(ParseCommandLine({"--link", "x", "--fail-at", "2:0x1000"}).options.faults.failAddress, 0x1000);
+  EXPECT_TRUE(ParseCommandLine({"--help"}).help);
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+  const std::string usage = UsageText();
+  for (const char* option : {"--link", "--version", "--state-dir", "--trace", "--paced", "--missing-reference",
+                             "--still", "--no-echo", "--silence", "--short-reply", "--bad-checksum-every",
+                             "--wrong-marker", "--fail-at", "--fail-first", "--delay", "--noise", "--help"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
