@@ -5,6 +5,7 @@
 // bytes of 11 bits; the echo returns while the command goes out).
 #include <benchmark/benchmark.h>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,6 +34,9 @@ constexpr double kTickLineSeconds = 3 * kLineExchangeSeconds;          // 18.9 m
 class PacedRecorder {
  public:
   PacedRecorder() : simulator_(Options()) {
+    // The simulator's thread inherits this thread's timer slack; the default
+    // 50 us would make its paced bytes late and be counted against the line.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     ok_ = simulator_.Start();
     if (!ok_) return;
     setenv("KAMEYA7_PORTS", simulator_.DevicePath().c_str(), 1);

@@ -9,6 +9,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -46,6 +47,21 @@ int FlushToDisk(std::FILE* file) {
 }
 
 std::string TemporaryPathFor(const std::string& path) { return path + ".~tmp"; }
+
+// Puts `from` in the place of `to`, replacing it in one step.
+std::error_code MoveOver(const std::string& from, const std::string& to) {
+#ifdef _WIN32
+  if (MoveFileExW(PathFromUtf8(from).c_str(), PathFromUtf8(to).c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return {};
+  }
+  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+#else
+  std::error_code ec;
+  std::filesystem::rename(PathFromUtf8(from), PathFromUtf8(to), ec);
+  return ec;
+#endif
+}
 
 void RemoveQuietly(const std::string& path) {
   std::error_code ignored;
@@ -110,9 +126,7 @@ void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>
     RemoveQuietly(temporary);
     throw;
   }
-  std::error_code ec;
-  std::filesystem::rename(PathFromUtf8(temporary), PathFromUtf8(path), ec);
-  if (ec) {
+  if (const std::error_code ec = MoveOver(temporary, path)) {
     RemoveQuietly(temporary);
     throw FileError("Не удаётся записать файл \"" + path + "\": " + ec.message());
   }
