@@ -1,10 +1,5 @@
 // The serial port against real pseudo-terminals: the test holds the master
 // side and plays the recorder.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -25,14 +20,13 @@ long long MsSince(Clock::time_point start) {
   return std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
 }
 
-// True when another opener could not claim `path` for itself.
-bool ClaimedByOthers(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return true;
-  const bool locked = flock(fd, LOCK_EX | LOCK_NB) != 0;
-  close(fd);
-  return locked;
-}
+// The port's waits read the system's millisecond counter, which on Windows
+// moves in steps of up to 16 ms: each wait may end that much early.
+#ifdef _WIN32
+constexpr long long kTickStepMs = 16;
+#else
+constexpr long long kTickStepMs = 1;
+#endif
 
 // COM1 and COM5 are the first pseudo-terminal, COM3 the second; COM2 and
 // COM4 are missing.
@@ -75,26 +69,30 @@ TEST_F(ComPortTest, ZeroCountsSucceedAndOtherCallsAreHarmlessWhileClosed) {
 }
 
 TEST_F(ComPortTest, EverySupportedRateOpensRaw8N2WithoutFlowControl) {
-  const struct { int32_t baud; speed_t code; } rates[] = {
-      {110, B110}, {300, B300}, {600, B600}, {1200, B1200}, {2400, B2400},
-      {4800, B4800}, {9600, B9600}, {14400, 0}, {19200, B19200}, {38400, B38400},
-      {56000, 0}, {57600, B57600}, {115200, B115200}, {128000, 0}, {256000, 0}};
+  // Rates without a standard termios code are set as custom rates, which
+  // the pty's termios does not show.
+  const struct { int32_t baud; bool standard; } rates[] = {
+      {110, true}, {300, true}, {600, true}, {1200, true}, {2400, true},
+      {4800, true}, {9600, true}, {14400, false}, {19200, true}, {38400, true},
+      {56000, false}, {57600, true}, {115200, true}, {128000, false}, {256000, false}};
   for (const auto& rate : rates) {
     SCOPED_TRACE(rate.baud);
     ASSERT_TRUE(ComOpen(1, rate.baud, true, false));
     EXPECT_EQ(ComBaudRate, rate.baud);
-    termios tio{};
-    ASSERT_EQ(tcgetattr(recorder.master(), &tio), 0);  // a master reports its slave's settings
-    EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
-    EXPECT_TRUE(tio.c_cflag & CSTOPB);
-    EXPECT_TRUE(tio.c_cflag & CLOCAL);
-    EXPECT_TRUE(tio.c_cflag & CREAD);
-    EXPECT_FALSE(tio.c_cflag & (PARENB | CRTSCTS));
-    EXPECT_FALSE(tio.c_iflag & (IXON | IXOFF | ICRNL | ISTRIP | INPCK));
-    EXPECT_FALSE(tio.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
-    EXPECT_FALSE(tio.c_oflag & OPOST);
-    if (rate.code != 0) {
-      EXPECT_EQ(cfgetospeed(&tio), rate.code);
+    const std::optional<LineSettings> line = LineSettingsOf(recorder);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->eightDataBits);
+    EXPECT_TRUE(line->twoStopBits);
+    EXPECT_TRUE(line->ignoresModemStatus);
+    EXPECT_TRUE(line->receiverOn);
+    EXPECT_FALSE(line->parity);
+    EXPECT_FALSE(line->hardwareFlowControl);
+    EXPECT_FALSE(line->softwareFlowControl);
+    EXPECT_FALSE(line->inputProcessing);
+    EXPECT_FALSE(line->lineDiscipline);
+    EXPECT_FALSE(line->outputProcessing);
+    if (rate.standard) {
+      EXPECT_EQ(line->baud, rate.baud);
     }
     ComClose();
   }
@@ -179,7 +177,7 @@ TEST_F(ComPortTest, ReopenKeepsTheParametersOfTheLastOpen) {
   ASSERT_TRUE(ComOpen(5, 38400, true, false));
   const auto start = Clock::now();
   EXPECT_TRUE(ComReopen());
-  EXPECT_GE(MsSince(start), 395);  // two settling delays around a full open
+  EXPECT_GE(MsSince(start), 400 - 4 * kTickStepMs);  // two settling delays around a full open
   EXPECT_TRUE(ComIsOpen());
   EXPECT_EQ(ComPortNumber, 5);
   EXPECT_EQ(ComBaudRate, 38400);
@@ -219,13 +217,12 @@ TEST_F(ComPortTest, PurgeDiscardsPendingInput) {
 }
 
 TEST_F(ComPortTest, APortInUseOrMissingDoesNotOpen) {
-  // Held by another opener.
-  const int holder = open(recorder.slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  ASSERT_GE(holder, 0);
-  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
-  EXPECT_FALSE(ComOpen(1, 38400, true, false));
-  EXPECT_FALSE(ComIsOpen());
-  close(holder);
+  {  // Held by another opener.
+    const PortHolder holder(recorder.slavePath());
+    ASSERT_TRUE(holder.holds());
+    EXPECT_FALSE(ComOpen(1, 38400, true, false));
+    EXPECT_FALSE(ComIsOpen());
+  }
   // Missing: an empty entry, a path that does not exist, no entry at all.
   EXPECT_FALSE(ComOpen(2, 38400, true, false));
   EXPECT_FALSE(ComOpen(9, 38400, true, false));

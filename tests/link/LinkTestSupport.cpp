@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -49,6 +51,58 @@ std::vector<uint8_t> PseudoTerminal::Read(size_t count, int timeoutMs) const {
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
   return bytes;
+}
+
+namespace {
+
+int StandardBaud(speed_t code) {
+  const struct { speed_t code; int baud; } rates[] = {
+      {B110, 110}, {B300, 300}, {B600, 600}, {B1200, 1200}, {B2400, 2400},
+      {B4800, 4800}, {B9600, 9600}, {B19200, 19200}, {B38400, 38400},
+      {B57600, 57600}, {B115200, 115200}};
+  for (const auto& rate : rates) {
+    if (rate.code == code) return rate.baud;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<LineSettings> LineSettingsOf(const PseudoTerminal& pty) {
+  termios tio{};
+  if (tcgetattr(pty.master(), &tio) != 0) return std::nullopt;  // a master reports its slave's settings
+  LineSettings line;
+  line.baud = StandardBaud(cfgetospeed(&tio));
+  line.eightDataBits = (tio.c_cflag & CSIZE) == CS8;
+  line.twoStopBits = tio.c_cflag & CSTOPB;
+  line.parity = tio.c_cflag & PARENB;
+  line.ignoresModemStatus = tio.c_cflag & CLOCAL;
+  line.receiverOn = tio.c_cflag & CREAD;
+  line.hardwareFlowControl = tio.c_cflag & CRTSCTS;
+  line.softwareFlowControl = tio.c_iflag & (IXON | IXOFF);
+  line.inputProcessing = tio.c_iflag & (ICRNL | ISTRIP | INPCK);
+  line.lineDiscipline = tio.c_lflag & (ICANON | ECHO | ISIG | IEXTEN);
+  line.outputProcessing = tio.c_oflag & OPOST;
+  return line;
+}
+
+bool ClaimedByOthers(const std::string& path) {
+  const PortHolder other(path);
+  return !other.holds();
+}
+
+PortHolder::PortHolder(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return;
+  }
+  handle_ = fd;
+}
+
+PortHolder::~PortHolder() {
+  if (handle_ != -1) close(static_cast<int>(handle_));
 }
 
 TempDir::TempDir() {

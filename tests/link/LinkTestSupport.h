@@ -29,6 +29,39 @@ class PseudoTerminal {
   std::string slavePath_;
 };
 
+// The line settings of a pseudo-terminal as its master side sees them.
+struct LineSettings {
+  int baud = 0;                      // the rate; 0 when it has no standard termios code
+  bool eightDataBits = false;        // CS8
+  bool twoStopBits = false;          // CSTOPB
+  bool parity = false;               // PARENB
+  bool ignoresModemStatus = false;   // CLOCAL
+  bool receiverOn = false;           // CREAD
+  bool hardwareFlowControl = false;  // CRTSCTS
+  bool softwareFlowControl = false;  // IXON or IXOFF
+  bool inputProcessing = false;      // ICRNL, ISTRIP or INPCK
+  bool lineDiscipline = false;       // ICANON, ECHO, ISIG or IEXTEN
+  bool outputProcessing = false;     // OPOST
+};
+std::optional<LineSettings> LineSettingsOf(const PseudoTerminal& pty);
+
+// True when another opener could not claim the device at `path` for itself.
+bool ClaimedByOthers(const std::string& path);
+
+// Holds the device at `path` as another program using it would, so the
+// port cannot be opened while the holder lives.
+class PortHolder {
+ public:
+  explicit PortHolder(const std::string& path);
+  ~PortHolder();
+  PortHolder(const PortHolder&) = delete;
+  PortHolder& operator=(const PortHolder&) = delete;
+  bool holds() const { return handle_ != -1; }
+
+ private:
+  intptr_t handle_ = -1;
+};
+
 class TempDir {
  public:
   TempDir();
