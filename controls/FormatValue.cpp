@@ -44,32 +44,55 @@ struct Decimal {
   int pointPos = 0;
 };
 
-// The shortest decimal form that reads back as the same number. A number
-// that is exactly a double (every Float24, every double constant) is read as
-// that double, so 2.675 is 2.675 and rounds to 2.68 although its binary value
-// lies a hair below; any other number keeps all its extended digits.
-Decimal ToDecimal(Extended magnitude) {
+// Reads to_chars output ("1.25e+03" or "1250.5") into digits and point.
+Decimal FromChars(std::string_view text) {
   Decimal d;
-  if (magnitude == 0) {
-    d.digits = "0";
-    d.pointPos = 1;
-    return d;
+  const std::size_t e = text.find('e');
+  const std::string_view mantissa = text.substr(0, e);
+  const std::size_t point = mantissa.find('.');
+  for (char c : mantissa) {
+    if (c != '.') d.digits += c;
   }
+  d.pointPos = static_cast<int>(point == std::string_view::npos ? mantissa.size() : point);
+  if (e != std::string_view::npos) {
+    int exponent = 0;
+    const std::string_view exp = text.substr(e + 1);
+    std::from_chars(exp.data() + (exp.front() == '+' ? 1 : 0), exp.data() + exp.size(), exponent);
+    d.pointPos += exponent;
+  }
+  return d;
+}
+
+// The shortest decimal that reads back as the same number. A number that is
+// exactly a double (every Float24, every double constant) is read as that
+// double, so 2.675 gives "2.675" although its binary value lies a hair below.
+Decimal Shortest(Extended magnitude) {
   char buf[64];
   const double asDouble = static_cast<double>(magnitude);
   const bool isDouble = std::isfinite(asDouble) && static_cast<Extended>(asDouble) == magnitude;
   const auto res = isDouble ? std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific)
                             : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-  const std::size_t e = text.find('e');
-  for (char c : text.substr(0, e)) {
-    if (c != '.') d.digits += c;
-  }
-  int exponent = 0;
-  const std::string_view exp = text.substr(e + 1);
-  std::from_chars(exp.data() + (exp.front() == '+' ? 1 : 0), exp.data() + exp.size(), exponent);
-  d.pointPos = exponent + 1;
-  return d;
+  return FromChars(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
+}
+
+// The binary value itself, far enough past `decimals` places that rounding
+// there cannot be misled.
+Decimal Exact(Extended magnitude, int decimals) {
+  const int precision = decimals + 25;
+  std::string buf(static_cast<std::size_t>(precision) + 5000, '\0');  // 4933 integer digits at most
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, precision);
+  return FromChars(std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data())));
+}
+
+// The decimal digits to round: the shortest form when it reaches past the
+// shown decimals (that is the number as it was typed or meant), otherwise
+// the exact value, whose digits the shortest form may have cut off where the
+// number is too large for its spacing to reach the shown decimals.
+Decimal ToDecimal(Extended magnitude, int decimals) {
+  if (magnitude == 0) return Decimal{"0", 1};
+  Decimal shortest = Shortest(magnitude);
+  const int shownByShortest = static_cast<int>(shortest.digits.size()) - shortest.pointPos;
+  return shownByShortest > decimals ? shortest : Exact(magnitude, decimals);
 }
 
 // Rounds to `decimals` places, a half away from zero (on the decimal digits).
@@ -173,7 +196,7 @@ std::string FormatValue(std::string_view pattern, Extended x) {
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
   if (pattern.empty()) return GeneralForm(x);
   const PatternLayout layout = ReadLayout(pattern);
-  Decimal d = ToDecimal(std::fabs(x));
+  Decimal d = ToDecimal(std::fabs(x), layout.decimals);
   RoundHalfAway(d, layout.decimals);
   const std::string integer = IntegerDigits(d, layout.minIntegerDigits);
   const std::string fraction = FractionDigits(d, layout.decimals, layout.minDecimals);

@@ -11,10 +11,11 @@
 //   anything else (blanks, letters, "°", "%", "/", Cyrillic text in UTF-8) is
 //   copied unchanged at its place before, between or after the digits.
 //
-// The number is rounded to the pattern's decimals, a half away from zero, from
-// the shortest decimal that reads back as the same number (as a double when
-// it is exactly one), so 2.675 shows as 2.68 whether it came as a double or as
-// an extended number. All its integer digits are shown; a number below 1 gets
+// The number is rounded to the pattern's decimals, a half away from zero. The
+// digits rounded are those of the shortest decimal that reads back as the
+// same number (as a double when it is exactly one), so 2.675 shows as 2.68
+// whether it came as a double or as an extended number; where that decimal
+// has no more places than the pattern, the exact binary value is rounded. All its integer digits are shown; a number below 1 gets
 // a leading 0 only where the pattern has a '0' before the point ("#.00"
 // renders 0.5 as ".50"). A negative
 // number gets '-' as the very first character, in front of any literal text

@@ -60,6 +60,10 @@ const Case kCases[] = {
     {"#####0.00", 123456789012345678.0L, "123456789012345678.00"},
     {"#0.00", 1e20L, "100000000000000000000.00"},
     {"#####0.00 V", -1e20L, "-100000000000000000000.00 V"},
+    // Doubles so large that their shortest form has fewer decimals than shown.
+    {"#####0.00", 968347580614696.25, "968347580614696.25"},
+    {"#####0.00", 562949953421312.125, "562949953421312.13"},
+    {"#####0.00", -562949953421312.375, "-562949953421312.38"},
     // Numbers nothing else renders.
     {"#####0.00", std::numeric_limits<Extended>::infinity(), "INF"},
     {"#####0.00", -std::numeric_limits<Extended>::infinity(), "-INF"},
