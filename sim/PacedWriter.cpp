@@ -3,6 +3,9 @@
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +14,16 @@ namespace sim {
 
 namespace {
 constexpr int kWriteStallMs = 200;  // a reader that takes nothing for this long loses the bytes
+
+// Linux lets a sleeping thread wake up to 50 us late by default; for bytes
+// 286 us apart that is far too coarse, so the pacing thread asks for 1 ns.
+void ReduceTimerSlack() {
+#ifdef __linux__
+  thread_local bool reduced = false;
+  if (!reduced) prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  reduced = true;
+#endif
+}
 
 void SleepUntil(int64_t deadlineNs) {
   timespec when{time_t(deadlineNs / 1000000000), long(deadlineNs % 1000000000)};
@@ -45,7 +58,10 @@ bool PacedWriter::WriteAll(int fd, const uint8_t* data, std::size_t size) {
 
 bool PacedWriter::Write(int fd, const std::vector<uint8_t>& bytes, int64_t arrivalNs) {
   if (!paced_) return WriteAll(fd, bytes.data(), bytes.size());
-  lineFreeNs_ = std::max(lineFreeNs_, std::max(arrivalNs, MonotonicNs()));
+  // The line time runs on from the last byte sent, or from the arrival of
+  // what is answered; a late wake-up of this thread must not push it back.
+  ReduceTimerSlack();
+  lineFreeNs_ = std::max(lineFreeNs_, arrivalNs);
   for (const uint8_t byte : bytes) {
     lineFreeNs_ += kByteTimeNs;  // a byte is there once its stop bits are
     SleepUntil(lineFreeNs_);

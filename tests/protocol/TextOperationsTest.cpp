@@ -26,8 +26,9 @@ class TextOperationsTest : public SimulatorTest {
 };
 
 std::vector<uint8_t> Counted(const std::string& text) {
-  std::vector<uint8_t> bytes{static_cast<uint8_t>(text.size())};
-  bytes.insert(bytes.end(), text.begin(), text.end());
+  std::vector<uint8_t> bytes(text.size() + 1);
+  bytes[0] = static_cast<uint8_t>(text.size());
+  std::copy(text.begin(), text.end(), bytes.begin() + 1);
   return bytes;
 }
 
