@@ -21,10 +21,25 @@
 //  - SetValue is the only path by which the number changes after loading: it
 //    clamps to ValueMax, then ValueMin, turns |v| < 1e-10 into 0, re-renders,
 //    and raises onChangeValue only if the shown text changed, the handler is
-//    set, the edit is on screen (it and all its parents visible) and enabled.
+//    set, the edit is on screen (it and all its parents visible) and enabled
+//    (its own flag, setEnabled on the edit; a disabled group box around it
+//    does not count). A NaN is a floating-point error (FloatError).
 //  - The user: a typed comma becomes a point; Enter commits (and is swallowed,
 //    so it never presses a default button); leaving the edit commits; a spin
-//    click commits typed text first, then steps by ValueStep.
+//    click commits typed text first, then steps by ValueStep. Focus lost to
+//    another window or a popup menu does not commit.
+//
+// Example (a dialog's constructor, then its show and close handlers):
+//   X1 = new TSpinExtEdit(this);
+//   X1->SetValueFormat("#####0.00 V");
+//   X1->SetValueMin(0.000001);
+//   X1->SetValueMax(20);
+//   X1->SetValueStep(0.01);
+//   X1->SetBounds(16, 120, 121, 29);
+//   X1->onInit = [this](TValueControl& s, int c, int a, Extended& v) { X1Init(s, c, a, v); };
+//   X1->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { X1ChangeValue(s, o, n); };
+//   ... FormShow: TExtText::InitAll(this); TSpinExtEdit::InitAll(this);
+//   ... FormClose: ExtText1->Pass();
 #include <QLineEdit>
 #include <QString>
 #include <string>
