@@ -60,7 +60,11 @@ bool ReadClock(uint8_t space, int32_t address, double& dateTime) {
   if (space == msClock) address = ClockRecordAddress;
   uint8_t record[8];
   if (!ReadBlock(space, address, record)) return false;
-  const auto decoded = DecodeRecord(record, UI().Now().year);
+  return DecodeClockRecord(record, UI().Now().year, dateTime);
+}
+
+bool DecodeClockRecord(const uint8_t (&record)[8], int currentYear, double& dateTime) {
+  const auto decoded = DecodeRecord(record, currentYear);
   if (!decoded) return false;
   dateTime = *decoded;
   return true;

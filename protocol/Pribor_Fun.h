@@ -60,6 +60,10 @@ bool WriteText(uint8_t space, int32_t address, const std::string& text, uint8_t 
 // since 30 Dec 1899 plus the time of day as the fraction.
 bool ReadClock(uint8_t space, int32_t address, double& dateTime);
 bool WriteClock(uint8_t space, int32_t address);  // local time from UI().Now()
+// The date-time of a record already in memory (a storage file), decoded as
+// ReadClock decodes a record it reads; false (dateTime unchanged) where
+// ReadClock would fail. currentYear places the two-digit year.
+bool DecodeClockRecord(const uint8_t (&record)[8], int currentYear, double& dateTime);
 
 bool StorageReadBegin();  // command 17
 bool StorageReadEnd();    // command 18
