@@ -1,6 +1,9 @@
 #include "Simulator.h"
 
 #include <poll.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,9 +74,12 @@ std::string Simulator::DevicePath() const {
 bool Simulator::OpenPty() {
   const auto pty = OpenPseudoTerminal();
   if (!pty) return false;
+  if (!options_.linkPath.empty() && !CreateLink(options_.linkPath, pty->slavePath)) {
+    close(pty->masterFd);
+    return false;
+  }
   masterFd_ = pty->masterFd;
   devicePath_ = pty->slavePath;
-  if (!options_.linkPath.empty()) CreateLink(options_.linkPath, devicePath_);
   return true;
 }
 
@@ -100,6 +106,9 @@ bool Simulator::IsPlugged() const {
 }
 
 void Simulator::Serve() {
+#ifdef __linux__
+  prctl(PR_SET_TIMERSLACK, 1UL);  // paced bytes leave within microseconds of their deadlines
+#endif
   while (running_) {
     {
       std::unique_lock<std::mutex> lock(ptyMutex_);

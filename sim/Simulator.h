@@ -66,7 +66,9 @@ class Simulator {
 
   // Runs f with the memories locked (for tests to set up or inspect). The
   // running clock record (clock bytes 0..7) is refreshed before f runs; the
-  // clock itself is set with SetClockOffset or by clock-write frames.
+  // clock itself is set with SetClockOffsetSeconds or by clock-write frames.
+  // The crane model rewrites RAM 6, 32..47 and 311 every few milliseconds:
+  // fix those with SetConverterCode and SetStatusByte instead.
   template <class F>
   auto WithMemories(F f) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -75,8 +77,15 @@ class Simulator {
   }
 
   void SetFaults(const Faults& faults);
-  void Unplug();                          // closes the pty (the device disappears)
-  bool Plug();                            // makes it available again at the same linkPath
+  // Unplug closes the pty's master and removes linkPath, as pulling the
+  // adapter out would: a program holding the port open sees its reads end at
+  // once (hang-up: poll reports POLLHUP, read returns 0 or fails with EIO)
+  // and its writes fail with EIO; opening linkPath fails with ENOENT, and the
+  // old device node goes away once the program closes it. Plug creates a new
+  // pty (a new DevicePath()) and points linkPath at it, so reopening the
+  // port by its link finds the recorder again.
+  void Unplug();
+  bool Plug();
   std::vector<std::array<uint8_t, 11>> ReceivedFrames() const; // every command frame received, in order
   void ClearReceived();
   void SetConverterCode(int channel, uint16_t code); // fixes a converter word (RAM 32 + 2*channel); stops the crane model for that channel

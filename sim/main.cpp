@@ -1,6 +1,8 @@
 // kameya7-sim: the recorder simulator as a program. Creates the
 // pseudo-terminal, links the given path to it and serves until SIGINT or
 // SIGTERM.
+#include <pthread.h>
+
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -8,11 +10,6 @@
 
 #include "CommandLine.h"
 #include "Simulator.h"
-
-namespace {
-volatile std::sig_atomic_t stopRequested = 0;
-void RequestStop(int) { stopRequested = 1; }
-}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -25,23 +22,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kameya7-sim: %s\n\n%s", commandLine.error.c_str(), sim::UsageText().c_str());
     return 2;
   }
-  struct sigaction action {};
-  action.sa_handler = RequestStop;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  // The stop signals are taken by sigwait below; blocked here, before any
+  // thread starts, so that no serving thread receives them instead.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
   sim::Simulator simulator(commandLine.options);
   if (!simulator.Start()) {
-    std::fprintf(stderr, "kameya7-sim: cannot create a pseudo-terminal\n");
+    std::fprintf(stderr, "kameya7-sim: cannot create the pseudo-terminal or the link %s\n",
+                 commandLine.options.linkPath.c_str());
     return 1;
   }
   std::printf("kameya7-sim: %s -> %s\n", commandLine.options.linkPath.c_str(), simulator.DevicePath().c_str());
   std::fflush(stdout);
-  sigset_t none;
-  sigemptyset(&none);
-  while (!stopRequested) sigsuspend(&none);
+  int received = 0;
+  while (sigwait(&stopSignals, &received) != 0) {
+  }
   simulator.Stop();
   return 0;
 }
