@@ -12,10 +12,13 @@ void TriggerMenuItem(QAction* item) { item->trigger(); }
 void TypeInto(QLineEdit* edit, const QString& text, bool commit) {
   edit->setFocus();
   edit->selectAll();
-  if (text.isEmpty())
-    QTest::keyClick(edit, Qt::Key_Delete);
-  else
-    QTest::keyClicks(edit, text);
+  if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+  // One key press and release per character, carrying the character as its
+  // text, so Cyrillic letters are typed as a keyboard would type them.
+  for (QChar c : text) {
+    QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
   if (commit) QTest::keyClick(edit, Qt::Key_Return);
 }
 
