@@ -172,6 +172,7 @@ void Simulator::UpdateCraneLocked() {
 
 void Simulator::FlushStateIfDue(bool force) {
   if (options_.stateDir.empty()) return;
+  std::lock_guard<std::mutex> flushing(flushMutex_);
   const int64_t now = MonotonicNs();
   if (!force && (!stateDirty_ || now - lastFlushNs_ < kFlushIntervalNs)) return;
   stateDirty_ = false;

@@ -125,6 +125,7 @@ class Simulator {
   std::thread thread_;
   std::atomic<bool> running_{false};
   std::atomic<bool> stateDirty_{false};
+  std::mutex flushMutex_;                 // one state-dir writer at a time
   int64_t lastFlushNs_ = 0;
 };
 

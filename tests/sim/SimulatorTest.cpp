@@ -136,6 +136,12 @@ TEST(Simulator, StateDirKeepsWhatWasWritten) {
     ASSERT_TRUE(ValidReply(port.Exchange(CommandFrame(16, 2894, 0x00002081))));  // 5.0 as Float24 and a zero
     ASSERT_TRUE(ValidReply(port.Exchange(CommandFrame(8, 1126, 0xFF))));
     ASSERT_TRUE(ValidReply(port.Exchange(CommandFrame(6, 4, 0x00150301))));     // 01.03.15
+    // Saved while still serving, so that even a killed simulator keeps it.
+    EXPECT_TRUE(WaitFor([&] {
+      std::ifstream file(dir / "storage.bin", std::ios::binary);
+      std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      return bytes.size() == 65536 && uint8_t(bytes[1126]) == 0xFF;
+    }));
   }
   EXPECT_TRUE(fs::exists(dir / "settings.bin"));
   Simulator again(options);
