@@ -3,6 +3,8 @@
 #include <fstream>
 #include <regex>
 
+#include <unistd.h>
+
 #include "LinkFixture.h"
 #include "ProtocolTrace.h"
 #include "ScriptedDevice.h"
