@@ -1,5 +1,6 @@
 #include "About_.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,6 +35,12 @@ TAbout_Form::TAbout_Form(QWidget* parent)
 
 void TAbout_Form::FormShow() {
   Label1->setText(QString::fromStdString("Версия программы: " + VersionText(ProgramVersion)));
+  // 24 pixels high where the desktop's font is narrow enough, smaller where not.
+  QFont font = Label1->font();
+  font.setPixelSize(24);
+  while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(Label1->text()) > Label1->width())
+    font.setPixelSize(font.pixelSize() - 1);
+  Label1->setFont(font);
 }
 
 void TAbout_Form::Button1Click() { close(); }

@@ -11,10 +11,15 @@
 #include <QTimer>
 
 #include "DateTimeText.h"
+#include "DialogLinks.h"
 #include "FindRecorder.h"
 #include "Find_.h"
+#include "Gidro_.h"
 #include "Info_.h"
 #include "Interaction.h"
+#include "Just_Azimut_.h"
+#include "Just_Dlina_.h"
+#include "Just_Ugol_.h"
 #include "LiveValues.h"
 #include "Pictures.h"
 #include "Placement.h"
@@ -28,7 +33,9 @@
 #include "StorageDump.h"
 #include "Transfers.h"
 #include "UsbPortEnable.h"
+#include "Ves_.h"
 #include "VersionText.h"
+#include "Vylet_.h"
 #include "Windows.h"
 
 bool VersionOk = false;
@@ -112,6 +119,9 @@ void TForm1::BuildPanel() {
   Panel1->setGeometry(6, 18, kPanelWidth, kPanelHeight);
   Panel1->setVisible(false);
   Panel1->installEventFilter(this);
+  QFont panelFont = Panel1->font();
+  panelFont.setPixelSize(11);  // the longest caption fits its button in any desktop font
+  Panel1->setFont(panelFont);
 
   GroupBox1 = MakeGroupBox("Дата-время регистратора", Panel1, 4, 46);
   StaticText1 = new QLabel(QStringLiteral("???"), GroupBox1);
@@ -178,6 +188,19 @@ void TForm1::BuildTimers() {
 // connected here once its window exists, e.g.
 //   connect(Button1, &QPushButton::clicked, this, [this] { ShowDialogBehind(Geometry_Form, true); });
 void TForm1::WireDialogButtons() {
+  // The reach and angle calibrations are centred here; the other dialogs place themselves.
+  connect(Button4, &QPushButton::clicked, this, [this] { ShowDialogBehind(Just_Dlina_Form, true); });
+  connect(Button5, &QPushButton::clicked, this, [this] { ShowDialogBehind(Just_Ugol_Form, true); });
+  connect(Button6, &QPushButton::clicked, this, [this] { ShowDialogBehind(Just_Azimut_Form, false); });
+  connect(Button7, &QPushButton::clicked, this, [this] { ShowDialogBehind(Ves_Form, false); });
+  connect(Button3, &QPushButton::clicked, this, [this] { ShowDialogBehind(Gidro_Form, false); });
+  connect(Button9, &QPushButton::clicked, this, [this] {
+    if (QWidget* geometry = GeometryDialogWindow()) {
+      geometry->move(30, 20);
+      ShowDialogBehind(geometry, false);
+    }
+    ShowDialogBehind(Vylet_Form, false);
+  });
   connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
   connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
 }

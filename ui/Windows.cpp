@@ -6,9 +6,15 @@
 
 #include "About_.h"
 #include "Find_.h"
+#include "Gidro_.h"
 #include "Info_.h"
+#include "Just_Azimut_.h"
+#include "Just_Dlina_.h"
+#include "Just_Ugol_.h"
 #include "Progress_.h"
 #include "Unit1.h"
+#include "Ves_.h"
+#include "Vylet_.h"
 
 TForm1* Form1 = nullptr;
 TProgress_Form* Progress_Form = nullptr;
@@ -53,6 +59,12 @@ void CloseVisible(const std::vector<QWidget*>& windows) {
 // Just_Dlina_Form, Just_Ugol_Form, Ves_Form, Vylet_Form, MaxVesView_Form.
 std::vector<QWidget*> SettingsDialogs() {
   return {
+      Gidro_Form,
+      Just_Azimut_Form,
+      Just_Dlina_Form,
+      Just_Ugol_Form,
+      Ves_Form,
+      Vylet_Form,
   };
 }
 
@@ -60,6 +72,9 @@ std::vector<QWidget*> SettingsDialogs() {
 // MaxVes_Form, Geometry_Form, Gidro_Form, Sens_Form, Just_Dlina_Form, Just_Ugol_Form.
 std::vector<QWidget*> FileLoadClosedWindows() {
   return {
+      Gidro_Form,
+      Just_Dlina_Form,
+      Just_Ugol_Form,
   };
 }
 
@@ -72,6 +87,12 @@ std::vector<QWidget*> FileLoadClosedWindows() {
 void CreateWindows() {
   Create(Form1);
   Create(Progress_Form);
+  Create(Gidro_Form);
+  Create(Just_Azimut_Form);
+  Create(Just_Dlina_Form);
+  Create(Just_Ugol_Form);
+  Create(Ves_Form);
+  Create(Vylet_Form);
   Create(Info_Form);
   Create(About_Form);
   Create(Find_Form);

@@ -1,0 +1,128 @@
+#include "CalibrationDialog.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "ExtEdit.h"
+#include "ExtText.h"
+
+namespace {
+
+constexpr int kLiveInterval = 250;
+
+// A control inside a bold frame keeps the normal weight unless it asks otherwise.
+void SetWeight(QWidget* control, bool bold) {
+  QFont font = control->font();
+  font.setBold(bold);
+  control->setFont(font);
+}
+
+}  // namespace
+
+TCalibrationDialog::TCalibrationDialog(const char* objectName, const char* caption, int width, int height)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint) {
+  setObjectName(QString::fromUtf8(objectName));
+  setWindowTitle(QString::fromUtf8(caption));
+  setFixedSize(width, height);
+}
+
+void TCalibrationDialog::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TCalibrationDialog::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (!canClose) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  FormClose();
+}
+
+void TCalibrationDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// ---- Control builders ----------------------------------------------------------
+
+QLabel* MakeLabel(const char* caption, QWidget* parent, int left, int top, bool bold) {
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  SetWeight(label, bold);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QLabel* MakeWrappedLabel(const char* caption, QWidget* parent, const QRect& geometry, Qt::Alignment alignment,
+                         bool bold) {
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  SetWeight(label, bold);
+  label->setGeometry(geometry);
+  label->setWordWrap(true);
+  label->setAlignment(alignment);
+  return label;
+}
+
+QPushButton* MakeButton(const char* caption, QWidget* parent, const QRect& geometry) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  SetWeight(button, false);
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QGroupBox* MakeGroupBox(const char* caption, QWidget* parent, const QRect& geometry, bool bold) {
+  auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
+  SetWeight(box, bold);
+  box->setGeometry(geometry);
+  return box;
+}
+
+void SetValueFont(QWidget* control, bool bold, int pixels) {
+  QFont font = control->font();
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  control->setFont(font);
+}
+
+TExtText* MakeDisplay(QWidget* parent, const QRect& geometry, const char* pattern, int valueAdr) {
+  auto* display = new TExtText(parent);
+  display->SetValueFormat(QString::fromUtf8(pattern));
+  display->SetValueAdr(valueAdr);
+  display->SetBounds(geometry.x(), geometry.y(), geometry.width(), geometry.height());
+  display->SetBorderStyle(sbsSunken);
+  SetValueFont(display);
+  return display;
+}
+
+TExtText* MakeLiveDisplay(QWidget* parent, const QRect& geometry, const char* pattern) {
+  TExtText* display = MakeDisplay(parent, geometry, pattern);
+  display->setEnabled(false);
+  display->SetQueryInterval(kLiveInterval);
+  display->SetAutoQuery(true);
+  return display;
+}
+
+TSpinExtEdit* MakeSpinEdit(QWidget* parent, const QRect& geometry, const SpinEditDesign& design) {
+  auto* edit = new TSpinExtEdit(parent);
+  edit->SetValueFormat(QString::fromUtf8(design.pattern));
+  edit->SetValueMin(design.valueMin);
+  edit->SetValueMax(design.valueMax);
+  edit->SetValueAdr(design.valueAdr);
+  edit->SetValueStep(design.valueStep);
+  edit->SetBounds(geometry.x(), geometry.y(), geometry.width(), geometry.height());
+  SetValueFont(edit);
+  return edit;
+}

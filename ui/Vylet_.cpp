@@ -1,0 +1,123 @@
+#include "Vylet_.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "AddressMap.h"
+#include "DialogLinks.h"
+#include "ExtEdit.h"
+#include "ExtText.h"
+#include "LiveValues.h"
+#include "Placement.h"
+#include "SettingsImage.h"
+
+namespace {
+
+const char* const kLengthPattern = "#####0.00 m";
+constexpr int kRowHeight = 25;
+// Columns of the deflection frame: captions, then one column per point.
+constexpr int kFirstColumn = 88, kColumnStep = 89, kColumnWidth = 84;
+
+const SpinEditDesign kDeflectionDesign{" #0.00°", -10, 10, 0.01L};
+const SpinEditDesign kCorrectionDesign{" #0.00", -30, 30, 0.01L};
+
+QRect Column(int n, int top) { return QRect(kFirstColumn + kColumnStep * n, top, kColumnWidth, kRowHeight); }
+
+}  // namespace
+
+TVylet_Form::TVylet_Form() : TCalibrationDialog("Vylet_Form", "Вылет стрелы", 494, 234) {
+  GroupBox8 = MakeGroupBox("Текущие значения", this, QRect(8, 4, 478, 56));
+  Label4 = MakeLabel("Длина стрелы:", GroupBox8, 8, 26);
+  ExtText1 = MakeLiveDisplay(GroupBox8, QRect(92, 20, 100, kRowHeight), kLengthPattern);
+  ExtText1->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText1Query(s, q, a, v); };
+  Label9 = MakeLabel("Угол стрелы:", GroupBox8, 200, 26);
+  ExtText3 = MakeDisplay(GroupBox8, QRect(278, 20, 80, kRowHeight), "#####0.0°");
+  Label1 = MakeLabel("Вылет:", GroupBox8, 366, 26, true);
+  ExtText2 = MakeDisplay(GroupBox8, QRect(412, 20, 60, kRowHeight), kLengthPattern);
+  SetValueFont(ExtText2, true);
+
+  GroupBox2 = MakeGroupBox("Прогиб стрелы от нагрузки", this, QRect(8, 66, TelescopicFrameWidth, 92));
+  Label2 = MakeLabel("Длина стрелы:", GroupBox2, 6, 28);
+  Label3 = MakeLabel("Угол прогиба:", GroupBox2, 6, 60);
+  TExtText** lengths[] = {&ExtText4, &ExtText5, &ExtText6};
+  TSpinExtEdit** deflections[] = {&y1, &y2, &y3};
+  for (int n = 0; n < 3; ++n) {
+    const int offset = PointOffsets[static_cast<std::size_t>(n)];
+    TExtText* length = MakeDisplay(GroupBox2, Column(n, 22), kLengthPattern, offset);
+    length->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText4Query(s, q, a, v); };
+    *lengths[n] = length;
+  }
+  for (int n = 0; n < 3; ++n) {
+    SpinEditDesign cell = kDeflectionDesign;
+    cell.valueAdr = PointOffsets[static_cast<std::size_t>(n)];
+    TSpinExtEdit* deflection = MakeSpinEdit(GroupBox2, Column(n, 54), cell);
+    deflection->onInit = [this](TValueControl& s, int q, int a, Extended& v) { y1Init(s, q, a, v); };
+    deflection->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { y1ChangeValue(s, o, n); };
+    *deflections[n] = deflection;
+  }
+
+  Label5 = MakeWrappedLabel("Коррекция вылета при максимальной длине стрелы.", this, QRect(374, 70, 112, 52),
+                            Qt::AlignCenter);
+  SpinExtEdit1 = MakeSpinEdit(this, QRect(382, 126, 96, kRowHeight), kCorrectionDesign);
+  SpinExtEdit1->onInit = [this](TValueControl& s, int q, int a, Extended& v) { SpinExtEdit1Init(s, q, a, v); };
+  SpinExtEdit1->onChangeValue = [this](TValueControl& s, Extended o, Extended n) {
+    SpinExtEdit1ChangeValue(s, o, n);
+  };
+
+  Button1 = MakeButton("ЗАКРЫТЬ", this, QRect(8, 200, 100, kRowHeight));
+  connect(Button1, &QPushButton::clicked, this, &TVylet_Form::Button1Click);
+}
+
+void TVylet_Form::ExtText1Query(TValueControl&, int, int, Extended& Value) {
+  Value = LiveBoomLength;
+  ExtText2->SetValue(LiveReach);
+  ExtText3->SetValue(LiveBoomAngle);
+}
+
+void TVylet_Form::ExtText4Query(TValueControl&, int, int ValueAdr, Extended& Value) {
+  Value = GetValue(SettingsAddr(GeometryRecordAddr, GeometryRecordSize, ValueAdr));
+}
+
+void TVylet_Form::y1Init(TValueControl&, int, int ValueAdr, Extended& Value) {
+  Value = GetValue(SettingsAddr(DeflectionAddr, DeflectionRecordSize, ValueAdr));
+}
+
+void TVylet_Form::y1ChangeValue(TValueControl& Sender, Extended, Extended NewValue) {
+  SetValue(SettingsAddr(DeflectionAddr, DeflectionRecordSize, Sender.ValueAdr()), NewValue);
+}
+
+// The correction at maximum length is shown and edited as its difference
+// from the one at minimum length, which is never written here.
+void TVylet_Form::SpinExtEdit1Init(TValueControl&, int, int, Extended& Value) {
+  Value = GetValue(SettingsAddr(ReachCorrectionAddr, ReachCorrectionRecordSize, 3)) -
+          GetValue(SettingsAddr(ReachCorrectionAddr, ReachCorrectionRecordSize, 0));
+}
+
+void TVylet_Form::SpinExtEdit1ChangeValue(TValueControl&, Extended, Extended NewValue) {
+  SetValue(SettingsAddr(ReachCorrectionAddr, ReachCorrectionRecordSize, 3),
+           NewValue + GetValue(SettingsAddr(ReachCorrectionAddr, ReachCorrectionRecordSize, 0)));
+}
+
+void TVylet_Form::Button1Click() { close(); }
+
+void TVylet_Form::FormShow() {
+  CentreAboveTaskbar(this);
+  Button1->setFocus();
+  TExtText::InitAll(this);
+  TSpinExtEdit::InitAll(this);
+  LayoutForBoomType();
+}
+
+void TVylet_Form::LayoutForBoomType() {
+  const bool telescopic = ImageByte(TelescopicBoomAddr) != 0;
+  GroupBox2->resize(telescopic ? TelescopicFrameWidth : FixedFrameWidth, GroupBox2->height());
+  Label5->setVisible(telescopic);
+  SpinExtEdit1->setVisible(telescopic);
+}
+
+void TVylet_Form::FormClose() {
+  TExtText::PassAll(this);
+  QWidget* geometry = GeometryDialogWindow();
+  if (geometry && geometry->isVisible()) geometry->close();
+}
