@@ -1,0 +1,205 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <array>
+#include <functional>
+#include <iostream>
+
+#include "ExitCodes.h"
+#include "RecorderCommands.h"
+#include "ReportCommand.h"
+#include "ShowCommand.h"
+
+namespace {
+
+enum class Kind { Recorder, File };
+
+struct CommandSpec {
+  const char* name;
+  const char* files;       // the files it takes, as shown in the usage line
+  const char* filesHelp;   // what they are, '|' between the files
+  int minFiles, maxFiles;
+  Kind kind;
+  const char* summary;
+};
+
+constexpr std::array<CommandSpec, 6> Commands = {{
+    {"find", "", "", 0, 0, Kind::Recorder,
+     "Searches COM1 to COM16 for the recorder as the window does, prints the search log, the port found and the "
+     "recorder's firmware version."},
+    {"read-settings", "FILE.krn", "the settings file to write", 1, 1, Kind::Recorder,
+     "Reads the recorder's settings memory into a settings file (\".krn\" is appended to a name without it)."},
+    {"write-settings", "FILE.krn", "the settings file to send to the recorder", 1, 1, Kind::Recorder,
+     "Writes a settings file to the recorder's settings memory. Asks before writing unless --yes; refuses a file "
+     "that is not 4938 bytes long or holds damaged fields unless --force."},
+    {"dump-storage", "FILE.nkp", "the storage file to write", 1, 1, Kind::Recorder,
+     "Reads the recorder's whole data storage into a storage file, with the same stamps and counter resets as the "
+     "window's menu command."},
+    {"show", "FILE.krn [B.krn]", "the settings file|a second settings file to compare it with", 1, 2, Kind::File,
+     "Shows every field of a settings file: address, name, value with its unit. With two files, shows only the "
+     "fields that differ, side by side."},
+    {"report", "FILE.nkp", "the storage file", 1, 1, Kind::File,
+     "Shows a storage file: service information, read-out stamp, statistics with the load histogram and the "
+     "operational log as the recording check shows it. --csv writes the log as CSV instead."},
+}};
+
+const CommandSpec* FindSpec(const QString& name) {
+  for (const CommandSpec& spec : Commands) {
+    if (name == QLatin1String(spec.name)) return &spec;
+  }
+  return nullptr;
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+void PrintOverview(std::ostream& out) {
+  out << "kameya7-cli: the КАМЕЯ-7 parameter recorder from a terminal; settings files (.krn) and storage files "
+         "(.nkp) for people to read.\n\n"
+         "Usage: kameya7-cli COMMAND [options] [files]\n\n"
+         "Commands that talk to the recorder (searched on COM1..COM16, or the device --port names):\n"
+         "  find                       search for the recorder; print the search log, its port and firmware version\n"
+         "  read-settings FILE.krn     read the recorder's settings into a settings file\n"
+         "  write-settings FILE.krn    write a settings file to the recorder\n"
+         "  dump-storage FILE.nkp      read the recorder's data storage into a storage file\n"
+         "Commands on files:\n"
+         "  show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in\n"
+         "  report FILE.nkp            service information, statistics and operational log of a storage file\n\n"
+         "kameya7-cli COMMAND --help shows the options of a command.\n\n"
+         "Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;\n"
+         "            3 output written, but parts of the input are damaged (listed on stderr).\n"
+         "Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by ':' (Linux)\n"
+         "             KAMEYA7_TRACE  file to which every frame sent and received is appended, time-stamped\n";
+}
+
+// The options of one command, added to the parser and read back.
+struct CommandOptions {
+  QCommandLineOption port{"port", "Connect to this device (a path, or COMn) instead of searching.", "PATH"};
+  QCommandLineOption yes{QStringList{"y", "yes"}, "Answer every question with yes."};
+  QCommandLineOption force{"force", "Write a file of another size or with damaged fields all the same."};
+  QCommandLineOption csv{"csv", "Write the operational log as CSV (UTF-8 with a byte-order mark)."};
+  QCommandLineOption separator{"separator", "CSV field separator (default ';').", "CHAR", ";"};
+  QCommandLineOption decimal{"decimal",
+                             "CSV decimal separator (default ',' with the separator ';', otherwise '.').", "CHAR"};
+  QCommandLineOption azimuth{"azimuth",
+                             "Show the azimuth column (the recorder has a wind sensor: settings byte 2941 = 0xFF)."};
+
+  void AddTo(QCommandLineParser& parser, const CommandSpec& spec) {
+    if (spec.kind == Kind::Recorder) {
+      parser.addOption(port);
+      if (spec.maxFiles > 0) parser.addOption(yes);
+    }
+    if (QLatin1String(spec.name) == QLatin1String("write-settings")) parser.addOption(force);
+    if (QLatin1String(spec.name) == QLatin1String("report")) {
+      parser.addOptions({csv, separator, decimal, azimuth});
+    }
+  }
+};
+
+bool UsageError(const std::string& text) {
+  std::cerr << "kameya7-cli: " << text << "\n(kameya7-cli --help lists the commands)" << std::endl;
+  return false;
+}
+
+// One character that may separate CSV fields or decimals.
+bool SingleCharacter(const QString& value, const char* what, char& out) {
+  if (value.size() != 1 || value[0].unicode() > 0x7E || value[0] == QLatin1Char('"') || value[0].isSpace()) {
+    return UsageError(std::string("--") + what + " takes one printable ASCII character other than '\"'");
+  }
+  out = static_cast<char>(value[0].unicode());
+  return true;
+}
+
+bool ReadReportOptions(const QCommandLineParser& parser, const CommandOptions& o, ReportOptions& report) {
+  report.csv = parser.isSet(o.csv);
+  report.azimuth = parser.isSet(o.azimuth);
+  if (!SingleCharacter(parser.value(o.separator), "separator", report.separator)) return false;
+  report.decimalPoint = report.separator == ';' ? ',' : '.';
+  if (parser.isSet(o.decimal) && !SingleCharacter(parser.value(o.decimal), "decimal", report.decimalPoint)) {
+    return false;
+  }
+  return true;
+}
+
+bool ReadRecorderOptions(const QCommandLineParser& parser, const CommandOptions& o, const CommandSpec& spec,
+                         RecorderOptions& recorder) {
+  if (parser.isSet(o.port)) {
+    if (parser.value(o.port).isEmpty()) return UsageError("--port needs a device path");
+    recorder.port = Utf8(parser.value(o.port));
+  }
+  recorder.yes = spec.maxFiles > 0 && parser.isSet(o.yes);
+  recorder.force = QLatin1String(spec.name) == QLatin1String("write-settings") && parser.isSet(o.force);
+  return true;
+}
+
+int Dispatch(const CommandSpec& spec, const std::vector<std::string>& files, const RecorderOptions& recorder,
+             const ReportOptions& report) {
+  const std::string name = spec.name;
+  if (name == "find") return RunFind(recorder);
+  if (name == "read-settings") return RunReadSettings(files[0], recorder);
+  if (name == "write-settings") return RunWriteSettings(files[0], recorder);
+  if (name == "dump-storage") return RunDumpStorage(files[0], recorder);
+  if (name == "show") return files.size() == 1 ? ShowSettingsFile(files[0]) : CompareSettingsFiles(files[0], files[1]);
+  return ReportStorageFile(files[0], report);
+}
+
+int RunCommand(const CommandSpec& spec, QStringList arguments) {
+  arguments[0] = QStringLiteral("kameya7-cli");  // as the usage lines name it
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QString::fromUtf8(spec.summary));
+  const QCommandLineOption help = parser.addHelpOption();
+  CommandOptions options;
+  options.AddTo(parser, spec);
+  parser.addPositionalArgument(QLatin1String(spec.name), QStringLiteral("this command"), QLatin1String(spec.name));
+  const QStringList fileNames = QString::fromUtf8(spec.files).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const QStringList helps = QString::fromUtf8(spec.filesHelp).split(QLatin1Char('|'));
+  for (qsizetype i = 0; i < fileNames.size(); ++i) {
+    parser.addPositionalArgument(fileNames[i], helps.value(i), fileNames[i]);
+  }
+  if (!parser.parse(arguments)) return UsageError(Utf8(parser.errorText())), ExitUsage;
+  if (parser.isSet(help)) {
+    std::cout << Utf8(parser.helpText()) << std::flush;
+    return ExitOk;
+  }
+  QStringList positional = parser.positionalArguments();
+  positional.removeFirst();  // the command itself
+  if (positional.size() < spec.minFiles || positional.size() > spec.maxFiles) {
+    UsageError(std::string("usage: kameya7-cli ") + spec.name + " [options] " + spec.files);
+    return ExitUsage;
+  }
+  std::vector<std::string> files;
+  for (const QString& file : positional) files.push_back(Utf8(file));
+  RecorderOptions recorder;
+  ReportOptions report;
+  if (spec.kind == Kind::Recorder && !ReadRecorderOptions(parser, options, spec, recorder)) return ExitUsage;
+  if (QLatin1String(spec.name) == QLatin1String("report") && !ReadReportOptions(parser, options, report)) {
+    return ExitUsage;
+  }
+  return Dispatch(spec, files, recorder, report);
+}
+
+}  // namespace
+
+int RunCommandLine(const QStringList& arguments) {
+  if (arguments.size() < 2) {
+    PrintOverview(std::cerr);
+    return ExitUsage;
+  }
+  const QString first = arguments[1];
+  if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
+    if (arguments.size() > 2 && FindSpec(arguments[2])) {
+      return RunCommand(*FindSpec(arguments[2]), {arguments[0], arguments[2], QStringLiteral("--help")});
+    }
+    PrintOverview(std::cout);
+    return ExitOk;
+  }
+  if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+    std::cout << "kameya7-cli 01.03" << std::endl;
+    return ExitOk;
+  }
+  const CommandSpec* spec = FindSpec(first);
+  if (!spec) {
+    UsageError("unknown command \"" + Utf8(first) + "\"");
+    return ExitUsage;
+  }
+  return RunCommand(*spec, arguments);
+}

@@ -1,0 +1,66 @@
+#include "ConsoleInteraction.h"
+
+#include <cstdio>
+#include <iostream>
+
+#ifdef _WIN32
+#include <io.h>
+#define K7_ISATTY _isatty
+#define K7_FILENO _fileno
+#else
+#include <unistd.h>
+#define K7_ISATTY isatty
+#define K7_FILENO fileno
+#endif
+
+namespace {
+
+bool IsYes(std::string reply) {
+  while (!reply.empty() && (reply.back() == '\r' || reply.back() == ' ')) reply.pop_back();
+  for (char& c : reply) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return reply == "y" || reply == "yes" || reply == "д" || reply == "да" || reply == "Д" || reply == "Да" || reply == "ДА";
+}
+
+}  // namespace
+
+bool InputIsTerminal() { return K7_ISATTY(K7_FILENO(stdin)) != 0; }
+bool OutputIsTerminal() { return K7_ISATTY(K7_FILENO(stdout)) != 0; }
+bool ErrorIsTerminal() { return K7_ISATTY(K7_FILENO(stderr)) != 0; }
+
+ConsoleInteraction::ConsoleInteraction(bool assumeYes) : assumeYes_(assumeYes) { SetInteraction(this); }
+
+ConsoleInteraction::~ConsoleInteraction() { SetInteraction(nullptr); }
+
+void ConsoleInteraction::ShowMessage(const std::string& text) {
+  messages_.push_back(text);
+  std::cerr << text << std::endl;
+}
+
+Answer ConsoleInteraction::Ask(const std::string& text, bool withCancel) {
+  if (assumeYes_) {
+    std::cerr << text << " yes (--yes)" << std::endl;
+    return Answer::Yes;
+  }
+  if (!InputIsTerminal()) {
+    std::cerr << text << " no (nobody to ask: standard input is not a terminal; --yes answers yes)" << std::endl;
+    refused_ = true;
+    return withCancel ? Answer::Cancel : Answer::No;
+  }
+  std::cerr << text << (withCancel ? " [y/n/c] " : " [y/n] ") << std::flush;
+  std::string reply;
+  if (!std::getline(std::cin, reply)) reply.clear();
+  if (IsYes(reply)) return Answer::Yes;
+  refused_ = true;
+  const bool no = !reply.empty() && (reply[0] == 'n' || reply[0] == 'N');
+  return withCancel && !no ? Answer::Cancel : Answer::No;
+}
+
+Answer ConsoleInteraction::AskYesNo(const std::string& text) { return Ask(text, false); }
+
+Answer ConsoleInteraction::AskYesNoCancel(const std::string& text) { return Ask(text, true); }
+
+std::optional<std::string> ConsoleInteraction::OpenFileDialog(const FileDialogSpec&) { return file_; }
+
+std::optional<std::string> ConsoleInteraction::SaveFileDialog(const FileDialogSpec&) { return file_; }

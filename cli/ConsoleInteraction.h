@@ -1,0 +1,45 @@
+#pragma once
+// The interaction seam on a terminal: messages go to stderr, questions are
+// asked on the terminal (or answered Yes by --yes, No when nobody can be
+// asked), and the file dialogs are answered by the file the command line
+// names. It remembers what happened, so a command can tell a failure the
+// shared code reported by message from a success.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Interaction.h"
+
+class ConsoleInteraction : public Interaction {
+ public:
+  explicit ConsoleInteraction(bool assumeYes);
+  ~ConsoleInteraction() override;  // puts the default interaction back
+
+  // What the next file dialogs return (nothing = cancelled).
+  void AnswerFileDialogs(std::optional<std::string> path) { file_ = std::move(path); }
+
+  bool MessageShown() const { return !messages_.empty(); }
+  bool QuestionRefused() const { return refused_; }
+
+  void ShowMessage(const std::string& text) override;
+  Answer AskYesNo(const std::string& text) override;
+  Answer AskYesNoCancel(const std::string& text) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogSpec& spec) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogSpec& spec) override;
+  void Beep() override {}
+  LocalDateTime Now() override { return SystemLocalNow(); }
+  void ProcessEvents() override {}
+
+ private:
+  Answer Ask(const std::string& text, bool withCancel);
+
+  bool assumeYes_;
+  bool refused_ = false;
+  std::optional<std::string> file_;
+  std::vector<std::string> messages_;
+};
+
+// True when standard input, output or error is a terminal.
+bool InputIsTerminal();
+bool OutputIsTerminal();
+bool ErrorIsTerminal();

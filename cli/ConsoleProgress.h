@@ -1,0 +1,30 @@
+#pragma once
+// The progress window of the long transfers on a terminal: one line on
+// stderr with the caption, a bar and the percentage, redrawn in place. When
+// the output is not a terminal nothing is drawn at all.
+#include <string>
+
+#include "Progress.h"
+
+class ConsoleProgress : public ProgressSink {
+ public:
+  explicit ConsoleProgress(bool draw);  // installs itself
+  ~ConsoleProgress() override;          // ends a drawn line, puts the default back
+
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  void Show() override;
+  void SetPosition(int percent) override;
+  void Close() override;
+
+  // The line drawn for `percent` (0..100; values beyond are clamped).
+  static std::string Line(const std::string& caption, int percent);
+
+ private:
+  void Draw();
+
+  bool draw_;
+  bool visible_ = false;
+  int percent_ = 0;
+  int drawnPercent_ = -1;
+  std::string caption_;
+};

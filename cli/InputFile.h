@@ -1,0 +1,14 @@
+#pragma once
+// Reading a whole input file for show and report, with a clear reason when
+// it cannot be read. Paths are UTF-8.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// At most `maxBytes` bytes of the file (a longer file gives maxBytes, which
+// the caller takes as "too long"). Nothing, with `error` set ("no such
+// file", "is a directory", "cannot be read: Permission denied"), when the
+// file cannot be read.
+std::optional<std::vector<uint8_t>> ReadInputFile(const std::string& path, std::size_t maxBytes, std::string& error);

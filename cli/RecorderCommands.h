@@ -1,0 +1,18 @@
+#pragma once
+// The commands that talk to the recorder. Each runs the same shared code as
+// the window's menu command (the search, the download, the bulk write, the
+// settings file load and save, the storage read-out), with the terminal's
+// interaction and progress bar installed. The result is an ExitCode.
+#include <optional>
+#include <string>
+
+struct RecorderOptions {
+  std::optional<std::string> port;  // --port: this device instead of the search
+  bool yes = false;                 // --yes: answer the questions with yes
+  bool force = false;               // --force: write a file of another size or with damage
+};
+
+int RunFind(const RecorderOptions& options);
+int RunReadSettings(const std::string& path, const RecorderOptions& options);
+int RunWriteSettings(const std::string& path, const RecorderOptions& options);
+int RunDumpStorage(const std::string& path, const RecorderOptions& options);

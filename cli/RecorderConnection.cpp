@@ -1,0 +1,129 @@
+#include "RecorderConnection.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "COM_PORT.h"
+#include "FindRecorder.h"
+#include "PortNames.h"
+#include "Pribor_Fun.h"
+#include "UsbPortEnable.h"
+
+namespace {
+
+constexpr int32_t LineBaud = 38400;
+constexpr const char* NoConnectionMessage =
+    "Не удается установить связь с регистратором ! Проверьте правильность соединений !";
+
+class StreamFindLog : public FindListener {
+ public:
+  explicit StreamFindLog(std::ostream& out) : out_(out) {}
+  void FindLog(const std::string& line) override { out_ << line << std::endl; }
+  void FindProgress(int) override {}
+
+ private:
+  std::ostream& out_;
+};
+
+// n of "COMn" (any case), 0 when the text is no such name.
+int ComNameNumber(const std::string& name) {
+  if (name.size() < 4 || name.size() > 6) return 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::toupper(static_cast<unsigned char>(name[static_cast<std::size_t>(i)])) != "COM"[i]) return 0;
+  }
+  int n = 0;
+  for (std::size_t i = 3; i < name.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
+    n = n * 10 + (name[i] - '0');
+  }
+  return n >= 1 && n <= 255 ? n : 0;
+}
+
+// The port number under which `port` opens: COMn directly; on POSIX any
+// other path becomes COM1 through the port list. 0 when it cannot be named.
+int PortNumberFor(const std::string& port) {
+  if (const int n = ComNameNumber(port)) return n;
+#ifdef _WIN32
+  return 0;
+#else
+  setenv("KAMEYA7_PORTS", port.c_str(), 1);
+  return 1;
+#endif
+}
+
+bool OpenNamedPort(const std::string& port, Connection& connection) {
+  const int n = PortNumberFor(port);
+  if (n == 0) {
+    std::cerr << "kameya7-cli: " << port << ": not a port name (COM1 ... COM255)" << std::endl;
+    return false;
+  }
+  if (!ComOpen(static_cast<uint8_t>(n), LineBaud, true, false)) {
+    std::cerr << "kameya7-cli: cannot open " << port << std::endl;
+    return false;
+  }
+  LinkOpen = true;
+  connection.comNumber = n;
+  connection.devicePath = port;
+  if (!SendCommand(0, 0, 0)) {
+    std::cerr << "kameya7-cli: no recorder answers on " << port << std::endl;
+    return false;
+  }
+  return true;
+}
+
+bool SearchPorts(std::ostream& log, Connection& connection) {
+  RestartUsbAdapter();
+  StreamFindLog listener(log);
+  if (!FindRecorder(listener)) {
+    std::cerr << NoConnectionMessage << std::endl;
+    return false;
+  }
+  connection.comNumber = ComPortNumber;
+  connection.devicePath = PortDevicePath(ComPortNumber);
+  return true;
+}
+
+bool CheckVersion(Connection& connection, bool requireVersion) {
+  uint16_t version = 0;
+  if (!ReadVersion(version)) {
+    std::cerr << "kameya7-cli: the recorder does not report its firmware version" << std::endl;
+    return false;
+  }
+  connection.version = version;
+  if (version != ProgramVersion) {
+    std::cerr << VersionMismatchMessage(version) << std::endl;
+    return !requireVersion;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string VersionText(uint16_t version) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02X.%02X", version >> 8, version & 0xFF);
+  return text;
+}
+
+std::string VersionMismatchMessage(uint16_t recorderVersion) {
+  return "Несоответствие версий юстировочной программы: " + VersionText(ProgramVersion) +
+         " и регистратора: " + VersionText(recorderVersion) + " !";
+}
+
+std::optional<Connection> ConnectRecorder(const std::optional<std::string>& port, std::ostream& log,
+                                          bool requireVersion) {
+  Connection connection;
+  const bool found = port ? OpenNamedPort(*port, connection) : SearchPorts(log, connection);
+  if (!found || !CheckVersion(connection, requireVersion)) {
+    DisconnectRecorder();
+    return std::nullopt;
+  }
+  return connection;
+}
+
+void DisconnectRecorder() {
+  LinkOpen = false;
+  ComClose();
+}

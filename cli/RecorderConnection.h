@@ -1,0 +1,30 @@
+#pragma once
+// Getting a recorder on the line for a command: either the search over
+// COM1..COM16 as the window does it (adapter restart, search log), or the
+// device the command line names (--port). Then the firmware version check.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+struct Connection {
+  int comNumber = 0;        // COMn of the port that answered
+  std::string devicePath;   // what was opened
+  uint16_t version = 0;     // the recorder's firmware version word
+};
+
+// "01.03" for 0x0103: major and minor as two upper-case hex digits each.
+std::string VersionText(uint16_t version);
+
+// The window's message for a recorder of another firmware version.
+std::string VersionMismatchMessage(uint16_t recorderVersion);
+
+// Connects and checks the version. The search log goes to `log`. On failure
+// the reason is written to stderr and nothing is returned; the port is
+// closed again. `requireVersion`: a recorder of another version is refused
+// (every command but find, which reports it).
+std::optional<Connection> ConnectRecorder(const std::optional<std::string>& port, std::ostream& log,
+                                          bool requireVersion = true);
+
+// Closes the port and the link.
+void DisconnectRecorder();

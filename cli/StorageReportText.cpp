@@ -1,0 +1,189 @@
+#include "StorageReportText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Cp1251.h"
+#include "DateTime.h"
+#include "DecimalText.h"
+#include "RecordingCheckText.h"
+#include "ReportCommand.h"
+#include "StorageLayout.h"
+#include "TextWidth.h"
+
+namespace {
+
+constexpr std::size_t LabelWidth = 42;
+constexpr std::size_t BarWidth = 40;
+
+void Item(std::ostream& out, const std::string& label, const std::string& value) {
+  out << PadRight(label, LabelWidth) << ' ' << value << '\n';
+}
+
+std::string StampText(const StorageStamp& stamp, const DateTimeFormatter& dateTimeText) {
+  switch (stamp.state) {
+    case StorageStamp::State::Valid: return dateTimeText(stamp.dateTime);
+    case StorageStamp::State::NotSet: return "(not set)";
+    case StorageStamp::State::Damaged: return "(damaged: " + StampBytesHex(stamp) + ")";
+  }
+  return {};
+}
+
+std::string TextValue(const StorageText& text) {
+  if (text.beyondSlot) {
+    return "(length byte " + std::to_string(text.length) + " beyond its slot of " + std::to_string(text.slotChars) +
+           " characters)";
+  }
+  if (text.length == 0) return "(empty)";
+  return "\"" + Cp1251ToUtf8(text.text) + "\"";
+}
+
+void WriteServiceInfo(std::ostream& out, const StorageReport& report, const DateTimeFormatter& dateTimeText) {
+  out << "Служебная информация\n";
+  std::string group;
+  for (const ServiceInfoField& field : report.serviceInfo) {
+    if (*field.caption == '\0') {
+      Item(out, std::string("  ") + field.group, TextValue(field.value));
+      group.clear();
+      continue;
+    }
+    if (group != field.group) out << "  " << field.group << '\n';
+    group = field.group;
+    Item(out, std::string("    ") + field.caption, TextValue(field.value));
+  }
+  Item(out, "    Дата установки:", StampText(report.installationDate, dateTimeText));
+  const bool confirmed = report.serviceInfoState == 0;
+  Item(out, "  confirmed (storage 1126)",
+       std::string(confirmed ? "yes" : "no") + " (" + std::to_string(report.serviceInfoState) + ")");
+  out << '\n';
+}
+
+void WriteReadout(std::ostream& out, const StorageReport& report, const DateTimeFormatter& dateTimeText) {
+  out << "Read-out\n";
+  Item(out, "  read-out stamp (storage 776)", StampText(report.readoutStamp, dateTimeText));
+  std::string counters;
+  for (std::size_t k = 0; k < report.readoutCounters.size(); ++k) {
+    if (!counters.empty()) counters += ", ";
+    counters += "RAM " + std::to_string(RamReadoutCounterAddr[k]) + ": " + std::to_string(report.readoutCounters[k]);
+  }
+  Item(out, "  counter copies (storage 784..800)", counters);
+  Item(out, "  log position (storage 804)", std::to_string(report.logPosition));
+  std::string channels;
+  for (std::size_t k = 0; k < report.channelTexts.size(); ++k) {
+    if (!channels.empty()) channels += "  ";
+    channels += std::to_string(k + 1) + " " + TextValue(report.channelTexts[k]);
+  }
+  Item(out, "  channel messages (storage 1127..1161)", channels);
+  out << '\n';
+}
+
+std::string Bar(uint32_t count, uint32_t largest, char mark) {
+  if (count == 0 || largest == 0) return {};
+  const auto length = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<uint64_t>(count) * BarWidth / largest));
+  return std::string(length, mark);
+}
+
+void WriteStatistics(std::ostream& out, const StorageReport& report, const DateTimeFormatter& dateTimeText) {
+  out << "Статистическая информация\n";
+  Item(out, "  Общее количество циклов", TotalCyclesText(report.totalCycles));
+  Item(out, "  Характеристическое число", CharacteristicNumberText(report.characteristicTimes256));
+  out << "  Гистограмма загрузки (cycles per load class; '!' marks the classes above 100%)\n";
+  const uint32_t largest = *std::max_element(report.histogram.begin(), report.histogram.end());
+  const std::size_t countWidth = std::to_string(largest).size();
+  for (int k = 0; k < HistogramClassCount; ++k) {
+    const uint32_t count = report.histogram[static_cast<std::size_t>(k)];
+    const std::string number = std::to_string(count);
+    out << "    " << std::string(4 - HistogramLabel(k).size(), ' ') << HistogramLabel(k) << "  "
+        << std::string(countWidth - number.size(), ' ') << number << "  "
+        << Bar(count, largest, HistogramClassOverload(k) ? '!' : '#') << '\n';
+  }
+  for (std::size_t g = 0; g < report.groupStamps.size(); ++g) {
+    const int32_t address =
+        StorageStatisticsGroup0Addr + StorageStatisticsGroupSize * static_cast<int32_t>(g) + StorageGroupStampOffset;
+    Item(out, "  statistics group " + std::to_string(g) + " stamp (storage " + std::to_string(address) + ")",
+         StampText(report.groupStamps[g], dateTimeText));
+  }
+  out << '\n';
+}
+
+void WriteLog(std::ostream& out, const StorageReport& report, const ReportOptions& options,
+              const DateTimeFormatter& dateTimeText) {
+  out << "Оперативная информация: " << report.log.size() << " of " << StorageLogRecordCount
+      << " slots in use, in address order\n";
+  std::vector<std::array<std::string, LogColumnCount>> rows;
+  rows.push_back(LogColumnHeaders());
+  for (const StorageLogRecord& record : report.log) {
+    rows.push_back(LogRecordCells(LogValuesOf(record), options.azimuth, dateTimeText));
+  }
+  std::array<std::size_t, LogColumnCount> widths{};
+  for (const auto& row : rows) {
+    for (int c = 0; c < LogColumnCount; ++c) widths[c] = std::max(widths[c], DisplayWidth(row[c]));
+  }
+  for (const auto& row : rows) {
+    std::string line;
+    for (int c = 0; c < LogColumnCount; ++c) {
+      line += c + 1 < LogColumnCount ? PadRight(row[c], widths[c]) + "  " : row[c];
+    }
+    out << line << '\n';
+  }
+}
+
+// ---- CSV --------------------------------------------------------------------
+
+std::string CsvField(const std::string& value, char separator) {
+  if (value.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) return value;
+  std::string quoted = "\"";
+  for (char c : value) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string CsvNumber(Extended value, int decimals, char decimalPoint) {
+  std::string text = FixedDecimalText(value, decimals);
+  std::replace(text.begin(), text.end(), '.', decimalPoint);
+  return text;
+}
+
+void CsvRow(std::ostream& out, const std::vector<std::string>& fields, char separator) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i) out << separator;
+    out << CsvField(fields[i], separator);
+  }
+  out << "\r\n";
+}
+
+}  // namespace
+
+std::string IsoDateTime(double dateTime) {
+  const DateTimeParts p = DecodeDateTime(dateTime);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute,
+                p.second);
+  return text;
+}
+
+void WriteReportText(std::ostream& out, const StorageReport& report, const ReportOptions& options,
+                     const DateTimeFormatter& dateTimeText) {
+  WriteServiceInfo(out, report, dateTimeText);
+  WriteReadout(out, report, dateTimeText);
+  WriteStatistics(out, report, dateTimeText);
+  WriteLog(out, report, options, dateTimeText);
+}
+
+void WriteLogCsv(std::ostream& out, const StorageReport& report, const ReportOptions& options) {
+  const char sep = options.separator, point = options.decimalPoint;
+  out << "\xEF\xBB\xBF";
+  CsvRow(out, {"Запись", "Адрес", "Дата - время", "Вылет, м", "Вес, т", "Загрузка, %", "Азимут, °", "Разовые команды"},
+         sep);
+  for (const StorageLogRecord& r : report.log) {
+    const bool dated = r.date.state == StorageStamp::State::Valid;
+    CsvRow(out,
+           {std::to_string(r.index), std::to_string(r.address), dated ? IsoDateTime(r.date.dateTime) : "",
+            CsvNumber(r.reach, 2, point), CsvNumber(r.weight, 2, point), CsvNumber(r.load, 1, point),
+            options.azimuth ? CsvNumber(r.azimuth, 0, point) : "", LogCommandStates(r.flags)},
+           sep);
+  }
+}

@@ -1,0 +1,196 @@
+#include "StorageReport.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Errors.h"
+#include "Float24.h"
+#include "Pribor_Fun.h"
+#include "StorageLayout.h"
+
+namespace {
+
+constexpr uint8_t ErasedByte = 0xFF;
+
+uint8_t ByteAt(std::span<const uint8_t> s, int32_t address) { return s[static_cast<std::size_t>(address)]; }
+
+uint32_t LongAt(std::span<const uint8_t> s, int32_t address) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | ByteAt(s, address + i);
+  return value;
+}
+
+uint16_t WordAt(std::span<const uint8_t> s, int32_t address) {
+  return static_cast<uint16_t>(ByteAt(s, address) | ByteAt(s, address + 1) << 8);
+}
+
+Extended Float24At(std::span<const uint8_t> s, int32_t address) {
+  const uint8_t bytes[3] = {ByteAt(s, address), ByteAt(s, address + 1), ByteAt(s, address + 2)};
+  return Float24ToExt(bytes);
+}
+
+StorageText TextAt(std::span<const uint8_t> s, int32_t address, int32_t slotChars) {
+  StorageText text;
+  text.address = address;
+  text.slotChars = slotChars;
+  text.length = ByteAt(s, address);
+  text.beyondSlot = text.length > slotChars;
+  if (!text.beyondSlot) {
+    const auto* first = reinterpret_cast<const char*>(s.data() + address + 1);
+    text.text.assign(first, text.length);
+  }
+  return text;
+}
+
+std::string Where(int32_t address, const std::string& what) {
+  return "storage " + std::to_string(address) + " (" + what + ")";
+}
+
+void NoteText(const StorageText& text, const std::string& what, std::vector<std::string>& damage) {
+  if (!text.beyondSlot) return;
+  std::string line = Where(text.address, what) + ": length byte " + std::to_string(text.length) +
+                     " beyond its slot of " + std::to_string(text.slotChars) + " characters";
+  if (text.length == ErasedByte) line += " (erased memory)";
+  damage.push_back(line);
+}
+
+void NoteStamp(const StorageStamp& stamp, int32_t address, const std::string& what, bool mustBeSet,
+               std::vector<std::string>& damage) {
+  if (stamp.state == StorageStamp::State::Damaged) {
+    damage.push_back(Where(address, what) + ": damaged date " + StampBytesHex(stamp));
+  } else if (mustBeSet && stamp.state == StorageStamp::State::NotSet) {
+    damage.push_back(Where(address, what) + ": no valid date " + StampBytesHex(stamp));
+  }
+}
+
+struct ServiceSlot {
+  int32_t address;
+  const char* group;
+  const char* caption;
+};
+
+// In the order the service information dialog shows and writes them.
+constexpr std::array<ServiceSlot, 9> ServiceSlots = {{
+    {512, "Кран", "Марка:"},
+    {544, "Кран", "Зав. №:"},
+    {1094, "Кран", "Рег.№:"},
+    {576, "Ограничитель грузоподъемности", "Тип:"},
+    {608, "Ограничитель грузоподъемности", "Зав.№:"},
+    {640, "Владелец крана", ""},
+    {672, "Обслуживающая организация", "Наименование:"},
+    {704, "Обслуживающая организация", "№ разрешения:"},
+    {736, "Обслуживающая организация", "Ф.И.О. лица, проводившего установку:"},
+}};
+
+void DecodeServiceInfo(std::span<const uint8_t> s, int currentYear, StorageReport& report) {
+  for (const ServiceSlot& slot : ServiceSlots) {
+    ServiceInfoField field{slot.group, slot.caption, TextAt(s, slot.address, StorageTextSlotChars)};
+    NoteText(field.value, std::string(slot.group) + (*slot.caption ? std::string(" ") + slot.caption : ""),
+             report.damage);
+    report.serviceInfo.push_back(field);
+  }
+  report.installationDate = DecodeStorageStamp(s, StorageInstallationDateAddr, currentYear);
+  NoteStamp(report.installationDate, StorageInstallationDateAddr, "Дата установки:", false, report.damage);
+  report.serviceInfoState = ByteAt(s, StorageServiceInfoStateAddr);
+}
+
+void DecodeReadout(std::span<const uint8_t> s, int currentYear, StorageReport& report) {
+  report.readoutStamp = DecodeStorageStamp(s, StorageReadoutStampAddr, currentYear);
+  NoteStamp(report.readoutStamp, StorageReadoutStampAddr, "read-out stamp", false, report.damage);
+  for (std::size_t k = 0; k < report.readoutCounters.size(); ++k) {
+    report.readoutCounters[k] = LongAt(s, StorageReadoutCounterCopyAddr[k]);
+  }
+  report.logPosition = WordAt(s, StorageLogPositionCopyAddr);
+  for (std::size_t k = 0; k < report.channelTexts.size(); ++k) {
+    const auto address = static_cast<int32_t>(StorageChannelTextsAddr + 5 * k);
+    report.channelTexts[k] = TextAt(s, address, StorageChannelTextChars);
+    NoteText(report.channelTexts[k], "channel " + std::to_string(k + 1) + " message", report.damage);
+  }
+}
+
+void DecodeStatistics(std::span<const uint8_t> s, int currentYear, StorageReport& report) {
+  report.totalCycles = LongAt(s, StorageTotalCyclesAddr);
+  report.characteristicTimes256 = LongAt(s, StorageCharacteristicAddr);
+  for (int k = 0; k < HistogramClassCount; ++k) report.histogram[k] = LongAt(s, StorageHistogramAddr + 4 * k);
+  for (int g = 0; g < StorageStatisticsGroups; ++g) {
+    const int32_t address = StorageStatisticsGroup0Addr + StorageStatisticsGroupSize * g + StorageGroupStampOffset;
+    report.groupStamps[g] = DecodeStorageStamp(s, address, currentYear);
+    NoteStamp(report.groupStamps[g], address, "statistics group " + std::to_string(g) + " stamp", false,
+              report.damage);
+  }
+}
+
+void DecodeLog(std::span<const uint8_t> s, int currentYear, StorageReport& report) {
+  for (int32_t i = 0; i < StorageLogRecordCount; ++i) {
+    const int32_t a = StorageLogAddr + StorageLogRecordSize * i;
+    if (LogSlotEmpty(ByteAt(s, a))) continue;
+    StorageLogRecord record;
+    record.index = i;
+    record.address = a;
+    record.flags = ByteAt(s, a);
+    record.date = DecodeStorageStamp(s, a + 1, currentYear);
+    record.reach = Float24At(s, a + 16);
+    record.weight = Float24At(s, a + 19);
+    record.load = Float24At(s, a + 22);
+    record.azimuth = Float24At(s, a + 25);
+    NoteStamp(record.date, a + 1, "log record " + std::to_string(i), true, report.damage);
+    report.log.push_back(record);
+  }
+}
+
+}  // namespace
+
+StorageStamp DecodeStorageStamp(std::span<const uint8_t> storage, int32_t address, int currentYear) {
+  StorageStamp stamp;
+  uint8_t record[8];
+  for (int i = 0; i < 8; ++i) record[i] = stamp.bytes[static_cast<std::size_t>(i)] = ByteAt(storage, address + i);
+  const bool allZero = std::all_of(stamp.bytes.begin(), stamp.bytes.end(), [](uint8_t b) { return b == 0; });
+  if ((record[0] & 0x80) || allZero) {
+    stamp.state = StorageStamp::State::NotSet;
+  } else if (DecodeClockRecord(record, currentYear, stamp.dateTime)) {
+    stamp.state = StorageStamp::State::Valid;
+  } else {
+    stamp.state = StorageStamp::State::Damaged;
+  }
+  return stamp;
+}
+
+StorageReport DecodeStorage(std::span<const uint8_t> storage, int currentYear) {
+  if (storage.size() != static_cast<std::size_t>(StorageSize)) {
+    throw RangeError("a storage image holds " + std::to_string(StorageSize) + " bytes, not " +
+                     std::to_string(storage.size()));
+  }
+  StorageReport report;
+  report.erased = std::all_of(storage.begin(), storage.end(), [](uint8_t b) { return b == ErasedByte; });
+  if (report.erased) {
+    report.damage.push_back("every byte is 0xFF: erased memory, nothing recorded");
+    return report;
+  }
+  DecodeServiceInfo(storage, currentYear, report);
+  DecodeReadout(storage, currentYear, report);
+  DecodeStatistics(storage, currentYear, report);
+  DecodeLog(storage, currentYear, report);
+  return report;
+}
+
+LogRecordValues LogValuesOf(const StorageLogRecord& record) {
+  LogRecordValues values;
+  values.flags = record.flags;
+  if (record.date.state == StorageStamp::State::Valid) values.dateTime = record.date.dateTime;
+  values.reach = record.reach;
+  values.weight = record.weight;
+  values.load = record.load;
+  values.azimuth = record.azimuth;
+  return values;
+}
+
+std::string StampBytesHex(const StorageStamp& stamp) {
+  std::string text;
+  char byte[4];
+  for (uint8_t b : stamp.bytes) {
+    std::snprintf(byte, sizeof byte, "%02X", b);
+    if (!text.empty()) text += ' ';
+    text += byte;
+  }
+  return text;
+}
