@@ -119,8 +119,8 @@ void TInfo_Form::FormShow() {
   for (QLineEdit* edit : edits_) edit->clear();
   for (const ServiceInfoField& field : ServiceInfoFields) {
     std::string text;
-    if (ReadText(msStorage, field.address, text, ServiceInfoTextLimit))
-      EditNo(field.edit)->setText(QString::fromStdString(Cp1251ToUtf8(text)));
+    if (ReadText(msStorage, field.address, text, field.readLimit))
+      EditNo(field.edit)->setText(QString::fromStdString(Cp1251ToUtf8(text)).left(ServiceInfoTextLimit));
   }
   StaticText12->clear();
   double installed = 0;

@@ -15,13 +15,24 @@ class QPushButton;
 // One text field of the service information in the recorder's storage.
 struct ServiceInfoField {
   int32_t address;
-  int edit;  // 1..9: Edit1 .. Edit9
+  int edit;           // 1..9: Edit1 .. Edit9
+  uint8_t readLimit;  // the longest text read back
 };
-// In the order of reading and writing.
-inline constexpr std::array<ServiceInfoField, 9> ServiceInfoFields = {{
-    {512, 1}, {544, 2}, {1094, 9}, {576, 3}, {608, 4}, {640, 8}, {672, 5}, {704, 6}, {736, 7}}};
-// The slots lie 32 bytes apart, so every text is held to 31 characters: a
-// longer one would overwrite the next field or the installation date.
+// In the order of reading and writing. Four fields were once allowed 63
+// characters, but every slot is only 32 bytes long: a longer text runs into
+// the next field (the last one into the installation date). So every text is
+// written with at most 31 characters; a longer one already in the recorder
+// is read with its old limit and shows its first 31 characters, which are
+// its own.
+inline constexpr std::array<ServiceInfoField, 9> ServiceInfoFields = {{{512, 1, 31},
+                                                                       {544, 2, 31},
+                                                                       {1094, 9, 31},
+                                                                       {576, 3, 31},
+                                                                       {608, 4, 31},
+                                                                       {640, 8, 63},
+                                                                       {672, 5, 63},
+                                                                       {704, 6, 63},
+                                                                       {736, 7, 63}}};
 inline constexpr uint8_t ServiceInfoTextLimit = 31;
 inline constexpr int32_t InstallationDateAddr = 768;
 

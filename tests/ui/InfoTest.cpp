@@ -223,7 +223,11 @@ void InfoTest::textsStayWithinTheirSlots() {
   ProgramFixture f;
   f.Connect();
   StoreServiceInfo(f);
+  // A 40-character text left by an older program shows its own 31 characters.
+  const std::string old = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
+  f.Sim().WithMemories([&](sim::Memories& m) { StoreText(m, 736, old); return 0; });
   OpenInfo();
+  QCOMPARE(Info_Form->Edit7->text(), QString::fromStdString(old.substr(0, 31)));
   const QString longText(40, QChar(u'я'));
   for (int edit : {8, 5, 6, 7}) TypeInto(Info_Form->EditNo(edit), longText, false);
   QCOMPARE(Info_Form->Edit8->text().size(), 31);
