@@ -5,14 +5,16 @@
 //    own_cpu_us is the CPU time of the exchanging thread alone;
 //  - paced: the simulator sends at the real line rate (38400 baud, 8N2), so
 //    the time per exchange is compared with the physical 6.30 ms
-//    (22 bytes of 11 bits) as ratio_to_line.
+//    (22 bytes of 11 bits) as ratio_to_line (mean) and ratio_median.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "COM_PORT.h"
 #include "Pribor_Fun.h"
@@ -59,6 +61,13 @@ Bench& BenchFor(bool paced) {
   return *current;
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
 double ThreadCpuUs() {
   timespec ts{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
@@ -76,9 +85,13 @@ void RunExchanges(benchmark::State& state, bool paced) {
   int failures = 0;
   const auto wallStart = std::chrono::steady_clock::now();
   const double cpuStart = ThreadCpuUs();
+  std::vector<double> exchangeUs;
+  exchangeUs.reserve(1 << 16);
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     if (!ReadBlock(msSettings, address, block)) ++failures;
     benchmark::DoNotOptimize(block);
+    exchangeUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     address = (address + 8) % 4946;
   }
   const double cpuUs = ThreadCpuUs() - cpuStart;
@@ -92,6 +105,8 @@ void RunExchanges(benchmark::State& state, bool paced) {
   if (paced) {
     state.counters["ratio_to_line"] = wallUs / n / kLineExchangeUs;
     state.counters["overhead_us"] = wallUs / n - kLineExchangeUs;
+    // The typical exchange, without the scheduling hiccups of a busy machine.
+    state.counters["ratio_median"] = Median(exchangeUs) / kLineExchangeUs;
   }
 }
 
