@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "About_.h"
+#include "AddressMap.h"
 #include "DateTimeText.h"
 #include "DialogLinks.h"
-#include "FindRecorder.h"
 #include "Find_.h"
+#include "FindRecorder.h"
 #include "Gidro_.h"
 #include "Info_.h"
 #include "Interaction.h"
@@ -26,15 +28,13 @@
 #include "Pribor_Fun.h"
 #include "ProgramFolder.h"
 #include "Progress.h"
-#include "About_.h"
-#include "AddressMap.h"
 #include "SettingsFiles.h"
 #include "SettingsImage.h"
 #include "StorageDump.h"
 #include "Transfers.h"
 #include "UsbPortEnable.h"
-#include "Ves_.h"
 #include "VersionText.h"
+#include "Ves_.h"
 #include "Vylet_.h"
 #include "Windows.h"
 
