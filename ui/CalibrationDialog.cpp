@@ -97,25 +97,25 @@ void SetValueFont(QWidget* control, bool bold, int pixels) {
   control->setFont(font);
 }
 
-TExtText* MakeDisplay(QWidget* parent, const QRect& geometry, const char* pattern, int valueAdr) {
+TExtText* MakeDisplay(QWidget* parent, const QRect& geometry, const char* pattern, int valueAdr, int fontPixels) {
   auto* display = new TExtText(parent);
   display->SetValueFormat(QString::fromUtf8(pattern));
   display->SetValueAdr(valueAdr);
   display->SetBounds(geometry.x(), geometry.y(), geometry.width(), geometry.height());
   display->SetBorderStyle(sbsSunken);
-  SetValueFont(display);
+  SetValueFont(display, false, fontPixels);
   return display;
 }
 
-TExtText* MakeLiveDisplay(QWidget* parent, const QRect& geometry, const char* pattern) {
-  TExtText* display = MakeDisplay(parent, geometry, pattern);
+TExtText* MakeLiveDisplay(QWidget* parent, const QRect& geometry, const char* pattern, int fontPixels) {
+  TExtText* display = MakeDisplay(parent, geometry, pattern, 0, fontPixels);
   display->setEnabled(false);
   display->SetQueryInterval(kLiveInterval);
   display->SetAutoQuery(true);
   return display;
 }
 
-TSpinExtEdit* MakeSpinEdit(QWidget* parent, const QRect& geometry, const SpinEditDesign& design) {
+TSpinExtEdit* MakeSpinEdit(QWidget* parent, const QRect& geometry, const SpinEditDesign& design, int fontPixels) {
   auto* edit = new TSpinExtEdit(parent);
   edit->SetValueFormat(QString::fromUtf8(design.pattern));
   edit->SetValueMin(design.valueMin);
@@ -123,6 +123,6 @@ TSpinExtEdit* MakeSpinEdit(QWidget* parent, const QRect& geometry, const SpinEdi
   edit->SetValueAdr(design.valueAdr);
   edit->SetValueStep(design.valueStep);
   edit->SetBounds(geometry.x(), geometry.y(), geometry.width(), geometry.height());
-  SetValueFont(edit);
+  SetValueFont(edit, false, fontPixels);
   return edit;
 }

@@ -23,8 +23,10 @@ class TSpinExtEdit;
 inline const QColor ChangedColor{0, 255, 0};  // lime: a number was stored
 inline const QColor TakenColor{0, 255, 255};  // aqua: a point was taken from the sensor
 
-// The font height (pixels) of the numeric edits and displays of the forms.
-constexpr int ValueFontPixels = 21;
+// The font height (pixels) of the numeric edits and displays: small enough
+// for the widest number of each form to fit its fixed layout with the
+// platform's wider sans-serif faces.
+constexpr int ValueFontPixels = 18;
 
 class TCalibrationDialog : public QWidget {
   Q_OBJECT
@@ -56,10 +58,12 @@ QPushButton* MakeButton(const char* caption, QWidget* parent, const QRect& geome
 QGroupBox* MakeGroupBox(const char* caption, QWidget* parent, const QRect& geometry, bool bold = false);
 
 // A display with a sunken frame and the value font.
-TExtText* MakeDisplay(QWidget* parent, const QRect& geometry, const char* pattern, int valueAdr = 0);
+TExtText* MakeDisplay(QWidget* parent, const QRect& geometry, const char* pattern, int valueAdr = 0,
+                      int fontPixels = ValueFontPixels);
 // The live-value pattern: disabled until the dialog's show enables it,
 // polling every 250 ms.
-TExtText* MakeLiveDisplay(QWidget* parent, const QRect& geometry, const char* pattern);
+TExtText* MakeLiveDisplay(QWidget* parent, const QRect& geometry, const char* pattern,
+                          int fontPixels = ValueFontPixels);
 
 // A spin edit with its properties set in the form's order (pattern, bounds,
 // address, step) and the value font.
@@ -70,7 +74,8 @@ struct SpinEditDesign {
   Extended valueStep;
   int valueAdr = 0;
 };
-TSpinExtEdit* MakeSpinEdit(QWidget* parent, const QRect& geometry, const SpinEditDesign& design);
+TSpinExtEdit* MakeSpinEdit(QWidget* parent, const QRect& geometry, const SpinEditDesign& design,
+                           int fontPixels = ValueFontPixels);
 
 // The value font (ValueFontPixels high, weight as asked) on a control.
 void SetValueFont(QWidget* control, bool bold = false, int pixels = ValueFontPixels);

@@ -12,7 +12,7 @@
 namespace {
 
 const char* const kAnglePattern = "##0.0°";
-constexpr int kPictureSize = 28;
+constexpr int kPictureSize = 24;
 
 const ThreePointDesign kDesign{
     "Just_Ugol_Form",
@@ -24,7 +24,7 @@ const ThreePointDesign kDesign{
     "Вы уверены в правильности угла стрелы ?",
     AngleVoltsAddr,
     1000,
-    8 + kPictureSize + 6,
+    8 + kPictureSize + 4,
 };
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace {
 
 const char* const kLengthPattern = "#####0.00 m";
 constexpr int kRowHeight = 25;
+constexpr int kFontPixels = 16;  // three columns of lengths fit the deflection frame
 // Columns of the deflection frame: captions, then one column per point.
-constexpr int kFirstColumn = 88, kColumnStep = 89, kColumnWidth = 84;
+constexpr int kFirstColumn = 92, kColumnStep = 88, kColumnWidth = 82;
 
 const SpinEditDesign kDeflectionDesign{" #0.00°", -10, 10, 0.01L};
 const SpinEditDesign kCorrectionDesign{" #0.00", -30, 30, 0.01L};
@@ -27,39 +28,40 @@ QRect Column(int n, int top) { return QRect(kFirstColumn + kColumnStep * n, top,
 }  // namespace
 
 TVylet_Form::TVylet_Form() : TCalibrationDialog("Vylet_Form", "Вылет стрелы", 494, 234) {
-  GroupBox8 = MakeGroupBox("Текущие значения", this, QRect(8, 4, 478, 56));
-  Label4 = MakeLabel("Длина стрелы:", GroupBox8, 8, 26);
-  ExtText1 = MakeLiveDisplay(GroupBox8, QRect(92, 20, 100, kRowHeight), kLengthPattern);
+  // The current values down the right-hand side.
+  GroupBox8 = MakeGroupBox("Текущие значения", this, QRect(371, 8, 115, 184));
+  Label4 = MakeLabel("Длина стрелы:", GroupBox8, 8, 22);
+  ExtText1 = MakeLiveDisplay(GroupBox8, QRect(8, 40, 99, kRowHeight), kLengthPattern, kFontPixels);
   ExtText1->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText1Query(s, q, a, v); };
-  Label9 = MakeLabel("Угол стрелы:", GroupBox8, 200, 26);
-  ExtText3 = MakeDisplay(GroupBox8, QRect(278, 20, 80, kRowHeight), "#####0.0°");
-  Label1 = MakeLabel("Вылет:", GroupBox8, 366, 26, true);
-  ExtText2 = MakeDisplay(GroupBox8, QRect(412, 20, 60, kRowHeight), kLengthPattern);
-  SetValueFont(ExtText2, true);
+  Label9 = MakeLabel("Угол стрелы:", GroupBox8, 8, 74);
+  ExtText3 = MakeDisplay(GroupBox8, QRect(8, 92, 99, kRowHeight), "#####0.0°", 0, kFontPixels);
+  Label1 = MakeLabel("Вылет:", GroupBox8, 8, 126, true);
+  ExtText2 = MakeDisplay(GroupBox8, QRect(8, 144, 99, kRowHeight), kLengthPattern, 0, kFontPixels);
+  SetValueFont(ExtText2, true, kFontPixels);
 
-  GroupBox2 = MakeGroupBox("Прогиб стрелы от нагрузки", this, QRect(8, 66, TelescopicFrameWidth, 92));
-  Label2 = MakeLabel("Длина стрелы:", GroupBox2, 6, 28);
-  Label3 = MakeLabel("Угол прогиба:", GroupBox2, 6, 60);
+  GroupBox2 = MakeGroupBox("Прогиб стрелы от нагрузки", this, QRect(8, 8, TelescopicFrameWidth, 100));
+  Label2 = MakeLabel("Длина стрелы:", GroupBox2, 6, 34);
+  Label3 = MakeLabel("Угол прогиба:", GroupBox2, 6, 68);
   TExtText** lengths[] = {&ExtText4, &ExtText5, &ExtText6};
   TSpinExtEdit** deflections[] = {&y1, &y2, &y3};
   for (int n = 0; n < 3; ++n) {
     const int offset = PointOffsets[static_cast<std::size_t>(n)];
-    TExtText* length = MakeDisplay(GroupBox2, Column(n, 22), kLengthPattern, offset);
+    TExtText* length = MakeDisplay(GroupBox2, Column(n, 28), kLengthPattern, offset, kFontPixels);
     length->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText4Query(s, q, a, v); };
     *lengths[n] = length;
   }
   for (int n = 0; n < 3; ++n) {
     SpinEditDesign cell = kDeflectionDesign;
     cell.valueAdr = PointOffsets[static_cast<std::size_t>(n)];
-    TSpinExtEdit* deflection = MakeSpinEdit(GroupBox2, Column(n, 54), cell);
+    TSpinExtEdit* deflection = MakeSpinEdit(GroupBox2, Column(n, 62), cell, kFontPixels);
     deflection->onInit = [this](TValueControl& s, int q, int a, Extended& v) { y1Init(s, q, a, v); };
     deflection->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { y1ChangeValue(s, o, n); };
     *deflections[n] = deflection;
   }
 
-  Label5 = MakeWrappedLabel("Коррекция вылета при максимальной длине стрелы.", this, QRect(374, 70, 112, 52),
+  Label5 = MakeWrappedLabel("Коррекция вылета при максимальной длине стрелы.", this, QRect(8, 116, 230, 40),
                             Qt::AlignCenter);
-  SpinExtEdit1 = MakeSpinEdit(this, QRect(382, 126, 96, kRowHeight), kCorrectionDesign);
+  SpinExtEdit1 = MakeSpinEdit(this, QRect(246, 124, 110, kRowHeight), kCorrectionDesign, kFontPixels);
   SpinExtEdit1->onInit = [this](TValueControl& s, int q, int a, Extended& v) { SpinExtEdit1Init(s, q, a, v); };
   SpinExtEdit1->onChangeValue = [this](TValueControl& s, Extended o, Extended n) {
     SpinExtEdit1ChangeValue(s, o, n);
