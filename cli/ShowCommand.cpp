@@ -64,6 +64,11 @@ std::vector<std::string> ModeNameLines(const SettingsFieldInstance& f, std::span
   return lines;
 }
 
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 std::string AddressColumn(int32_t address) {
   char text[16];
   std::snprintf(text, sizeof text, "%8d  ", address);
@@ -108,11 +113,11 @@ void PrintCapacityTable(const std::vector<SettingsFieldInstance>& fields, std::s
   constexpr std::size_t Cell = 13;
   std::string header = std::string(12, ' ') + PadRight("record", 8);
   for (const SettingsFieldInstance* f : CapacityRow(fields, 0)) header += PadRight(f->field->name, Cell);
-  std::cout << header << '\n';
+  std::cout << TrimRight(header) << '\n';
   for (int32_t r = 0; r < rows; ++r) {
     std::string line = std::string(12, ' ') + PadRight(std::to_string(r), 8);
     for (const SettingsFieldInstance* f : CapacityRow(fields, r)) line += PadRight(FieldValueText(*f, image), Cell);
-    std::cout << line << '\n';
+    std::cout << TrimRight(line) << '\n';
   }
 }
 
@@ -193,7 +198,7 @@ std::size_t ColumnWidth(const std::vector<DiffRow>& rows, const std::string& hea
 
 void PrintDiff(const std::vector<DiffRow>& rows, const std::string& nameA, const std::string& nameB) {
   const std::size_t widthA = ColumnWidth(rows, nameA, &DiffRow::a);
-  std::cout << "  address  " << PadRight("field", NameWidth) << "  " << PadRight(nameA, widthA) << "  " << nameB
+  std::cout << " address  " << PadRight("field", NameWidth) << "  " << PadRight(nameA, widthA) << "  " << nameB
             << '\n';
   for (const DiffRow& row : rows) {
     std::cout << AddressColumn(row.address) << PadRight(row.name, NameWidth) << "  " << PadRight(row.a, widthA)
@@ -210,7 +215,7 @@ int ShowSettingsFile(const std::string& path) {
   if (RefuseErased(path, image)) return ExitFailed;
   const std::vector<SettingsFieldInstance> fields = ExpandSettingsFields();
   std::cout << "Settings file " << path << " (" << bytes->size() << " bytes)\n\n";
-  std::cout << "  address  " << PadRight("field", NameWidth) << "  value\n";
+  std::cout << " address  " << PadRight("field", NameWidth) << "  value\n";
   bool capacityShown = false;
   for (const SettingsFieldInstance& f : fields) {
     if (IsCapacityField(f)) {

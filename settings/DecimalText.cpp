@@ -1,5 +1,6 @@
 #include "DecimalText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -12,26 +13,40 @@ struct Decimal {
   int pointPos = 1;
 };
 
-// The shortest decimal that reads back as the same double. The numbers
-// shown here (Float24 values, counters / 256) are all exactly doubles.
-Decimal ToDecimal(double magnitude) {
+// Reads to_chars output ("1.25e+03" or "1250.5").
+Decimal FromChars(std::string_view text) {
   Decimal d;
-  if (magnitude == 0) {
-    d.digits = "0";
-    return d;
-  }
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
   const std::size_t e = text.find('e');
-  for (char c : text.substr(0, e)) {
+  const std::string_view mantissa = text.substr(0, e);
+  const std::size_t point = mantissa.find('.');
+  d.digits.clear();
+  for (char c : mantissa) {
     if (c != '.') d.digits += c;
   }
-  int exponent = 0;
-  const std::string_view exp = text.substr(e + 1);
-  std::from_chars(exp.data() + (exp.front() == '+' ? 1 : 0), exp.data() + exp.size(), exponent);
-  d.pointPos = exponent + 1;
+  d.pointPos = static_cast<int>(point == std::string_view::npos ? mantissa.size() : point);
+  if (e != std::string_view::npos) {
+    int exponent = 0;
+    const std::string_view exp = text.substr(e + 1);
+    std::from_chars(exp.data() + (exp.front() == '+' ? 1 : 0), exp.data() + exp.size(), exponent);
+    d.pointPos += exponent;
+  }
   return d;
+}
+
+// The digits to round: the shortest decimal that reads back as the same
+// double when it reaches past the shown decimals (the number as it was
+// meant: 2.675 rounds to 2.68), otherwise the exact binary value, whose
+// digits the shortest form leaves out where a large number's spacing does
+// not reach the shown decimals. The numbers shown here (Float24 values,
+// counters / 256) are all exactly doubles.
+Decimal ToDecimal(double magnitude, int decimals) {
+  if (magnitude == 0) return Decimal{"0", 1};
+  char buf[400];  // 309 integer digits at most, then the decimals
+  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  Decimal shortest = FromChars(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
+  if (static_cast<int>(shortest.digits.size()) - shortest.pointPos > decimals) return shortest;
+  res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals + 25);
+  return FromChars(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
 }
 
 // Keeps `decimals` places, a half rounding away from zero.
@@ -66,14 +81,14 @@ char DigitAt(const Decimal& d, long index) {
 std::string FixedDecimalText(Extended x, int decimals) {
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-  if (decimals < 0) decimals = 0;
-  Decimal d = ToDecimal(std::fabs(static_cast<double>(x)));
+  decimals = std::clamp(decimals, 0, 40);
+  Decimal d = ToDecimal(std::fabs(static_cast<double>(x)), decimals);
   RoundHalfAway(d, decimals);
   std::string integer;
   for (long i = 0; i < d.pointPos; ++i) integer += DigitAt(d, i);
   const std::size_t first = integer.find_first_not_of('0');
   integer.erase(0, first == std::string::npos ? integer.size() : first);
-  if (integer.empty()) integer = "0";
+  if (integer.empty()) integer.push_back('0');
   std::string text = integer;
   if (decimals > 0) {
     text += '.';

@@ -1,9 +1,11 @@
 #pragma once
 // Fixed-decimal rendering of a number, as the recording check's display
 // patterns show it ("#0.00", "##0.0", "##0.", "########0.0": at least one
-// integer digit, a fixed number of decimals, no literal text). The number is
-// rounded, a half away from zero, from the shortest decimal that reads back
-// as the same double, so 2.675 shows as 2.68; a negative number gets a '-'
+// integer digit, a fixed number of decimals, no literal text), read alike
+// with the numeric edits' pattern rendering. The number is rounded, a half
+// away from zero, from the shortest decimal that reads back as the same
+// double, so 2.675 shows as 2.68 (a number too large for that form to reach
+// the decimals is rounded from its exact value); a negative number gets a '-'
 // unless it rounds to zero; the separator is always a point and is left out
 // when there are no decimals.
 #include <string>

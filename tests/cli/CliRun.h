@@ -1,0 +1,34 @@
+#pragma once
+// Runs the kameya7-cli program in a child process, as a technician would from
+// a shell: standard input from /dev/null (no terminal), standard output and
+// error captured.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+struct CliResult {
+  bool exited = false;   // ended by exit(), not by a signal (a crash)
+  int code = -1;         // its exit code
+  std::string out, err;
+};
+
+// `env` entries are set in the child (an empty value unsets the variable).
+CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
+
+// A fresh temporary folder, removed with its contents at the end of the test.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::string Path(const std::string& name) const { return (root_ / name).string(); }
+
+ private:
+  std::filesystem::path root_;
+};
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> ReadBytes(const std::string& path);

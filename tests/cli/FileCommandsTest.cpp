@@ -1,0 +1,219 @@
+// show and report on files built by the tests, and every kind of bad input.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <sstream>
+
+#include "CliRun.h"
+#include "Fixtures.h"
+
+namespace {
+
+// The lines of `text` with every run of blanks shrunk to one and the ends
+// trimmed, so that expectations do not depend on column widths.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::string shrunk;
+    for (char c : line) {
+      if (c == ' ' && (shrunk.empty() || shrunk.back() == ' ')) continue;
+      shrunk += c;
+    }
+    while (!shrunk.empty() && shrunk.back() == ' ') shrunk.pop_back();
+    lines.push_back(shrunk);
+  }
+  return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(ShowCommand, DecodesEveryFieldOfASettingsFile) {
+  TempDir dir;
+  WriteBytes(dir.Path("crane.krn"), SettingsFixture());
+  const CliResult r = RunCli({"show", dir.Path("crane.krn")});
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto lines = Lines(r.out);
+  for (const char* expected : {
+           "256 mode names 2 lines:", "1 \"Стрела 20 м \"", "2 \"Стрела 30 м \"", "513 mode count 2",
+           "694 capacity table 2 of 100 records in use",
+           "0 1 22 m 5 m 8 t 12.5 m 6 t 20 m 4 t", "1 2 32 m 5 m 8 t 12.5 m 6 t 20 m 4 t",
+           "2894 reference voltage 5 V", "2939 telescopic boom on (255)", "2940 rod pressure compensation off",
+           "3000 hook weight 0.25 t", "3033 channel 1: message \"ПОДЪ\"", "3063 channel 7: message \"ТЕЛЕ\"",
+           "3840 averaging 5"}) {
+    EXPECT_TRUE(HasLine(lines, expected)) << expected << "\n" << r.out;
+  }
+  // Records beyond the mode count are not listed.
+  for (const std::string& line : lines) EXPECT_NE(line.rfind("2 0 ", 0), 0u) << line;
+}
+
+TEST(ShowCommand, ListsOnlyTheFieldsTwoFilesDifferIn) {
+  TempDir dir;
+  Bytes a = SettingsFixture(), b = a;
+  PutFloat24(b, 2894, 6);
+  PutText(b, 3043, "ВЫЛ-");
+  b[3840] = 8;
+  WriteBytes(dir.Path("a.krn"), a);
+  WriteBytes(dir.Path("b.krn"), b);
+  const CliResult r = RunCli({"show", dir.Path("a.krn"), dir.Path("b.krn")});
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.code, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 6u) << r.out;  // title, blank, header, three fields
+  EXPECT_EQ(lines[0], "a.krn and b.krn: 3 differences");
+  EXPECT_EQ(lines[2], "address field a.krn b.krn");
+  EXPECT_EQ(lines[3], "2894 reference voltage 5 V 6 V");
+  EXPECT_EQ(lines[4], "3043 channel 3: message \"ВЫЛ+\" \"ВЫЛ-\"");
+  EXPECT_EQ(lines[5], "3840 averaging 5 8");
+
+  const CliResult same = RunCli({"show", dir.Path("a.krn"), dir.Path("a.krn")});
+  EXPECT_EQ(same.code, 0);
+  EXPECT_NE(same.out.find("no differences"), std::string::npos) << same.out;
+}
+
+TEST(ReportCommand, ShowsServiceInformationStatisticsAndTheLog) {
+  TempDir dir;
+  WriteBytes(dir.Path("s.nkp"), StorageFixture({{0, 0x05, FixtureStamp, 12.5, 3.25, 87.5, 270},
+                                                 {9, 0x40, FixtureStamp, 30, 0.5, 101.25, 45}}));
+  const CliResult r = RunCli({"report", dir.Path("s.nkp")}, {{"LC_ALL", "C"}, {"LANG", "C"}});
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.code, 0) << r.err;
+  const auto lines = Lines(r.out);
+  for (const char* expected : {"Марка: \"КБ-403\"", "Зав. №: \"1234\"", "Рег.№: (empty)", "Владелец крана \"ООО Кран\"",
+                               "Общее количество циклов 1234", "Характеристическое число 10.0", "10% 1 ###",
+                               "130% 13 !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!",
+                               "Оперативная информация: 2 of 1984 slots in use, in address order",
+                               "Дата - время Длина Вылет Вес Загр. Азимут Разовые команды"}) {
+    EXPECT_TRUE(HasLine(lines, expected)) << expected << "\n" << r.out;
+  }
+  // The log rows: the date in the system's format, then the grid's cells.
+  const std::string first = lines[lines.size() - 2], second = lines.back();
+  EXPECT_NE(first.find("10:57:30 ------ 12.50м 3.25т 87.5% ------ 1_3____"), std::string::npos) << first;
+  EXPECT_NE(second.find("10:57:30 ------ 30.00м 0.50т 101.3% ------ ______7"), std::string::npos) << second;
+
+  const CliResult withAzimuth = RunCli({"report", "--azimuth", dir.Path("s.nkp")});
+  EXPECT_NE(Lines(withAzimuth.out).rbegin()[1].find("87.5% 270° 1_3____"), std::string::npos) << withAzimuth.out;
+}
+
+TEST(ReportCommand, WritesTheLogAsCsv) {
+  TempDir dir;
+  WriteBytes(dir.Path("s.nkp"), StorageFixture({{1983, 0x05, FixtureStamp, 12.5, 3.25, 87.5, 270}}));
+  const CliResult semicolon = RunCli({"report", "--csv", dir.Path("s.nkp")});
+  EXPECT_EQ(semicolon.code, 0) << semicolon.err;
+  EXPECT_EQ(semicolon.out,
+            "\xEF\xBB\xBF"
+            "Запись;Адрес;Дата - время;Вылет, м;Вес, т;Загрузка, %;Азимут, °;Разовые команды\r\n"
+            "1983;65504;2026-12-21T10:57:30;12,50;3,25;87,5;;1_3____\r\n");
+  const CliResult comma = RunCli({"report", "--csv", "--separator", ",", "--azimuth", dir.Path("s.nkp")});
+  EXPECT_NE(comma.out.find("\r\n1983,65504,2026-12-21T10:57:30,12.50,3.25,87.5,270,1_3____\r\n"), std::string::npos)
+      << comma.out;
+}
+
+// ---- Bad input ----------------------------------------------------------------
+
+struct BadInput {
+  const char* name;
+  std::function<std::vector<std::string>(const TempDir&)> prepare;  // writes the input, gives the arguments
+  int code;
+  const char* message;  // part of what stderr says
+};
+
+std::vector<std::string> Write(const TempDir& dir, const char* command, const std::string& name, const Bytes& bytes,
+                               std::vector<std::string> extra = {}) {
+  WriteBytes(dir.Path(name), bytes);
+  std::vector<std::string> args{command};
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.push_back(dir.Path(name));
+  return args;
+}
+
+Bytes WithByte(Bytes bytes, int32_t address, uint8_t value) {
+  bytes.at(static_cast<std::size_t>(address)) = value;
+  return bytes;
+}
+
+Bytes DamagedDateStorage() {
+  std::array<uint8_t, 8> date = FixtureStamp;
+  date[5] = 0x13;  // month 13
+  return StorageFixture({{2, 0x01, FixtureStamp, 1, 1, 1, 1}, {3, 0x01, date, 1, 1, 1, 1}});
+}
+
+const BadInput BadInputs[] = {
+    {"show, missing file", [](const TempDir& d) { return std::vector<std::string>{"show", d.Path("none.krn")}; }, 1,
+     "none.krn: no such file"},
+    {"show, a directory", [](const TempDir& d) { return std::vector<std::string>{"show", d.Path("")}; }, 1,
+     "is a directory"},
+    {"show, empty file", [](const TempDir& d) { return Write(d, "show", "e.krn", {}); }, 1, "the file is empty"},
+    {"show, truncated file", [](const TempDir& d) { return Write(d, "show", "t.krn", Bytes(1000, 0)); }, 1,
+     "truncated: 1000 bytes, a settings file holds 4938 bytes"},
+    {"show, a storage file", [](const TempDir& d) { return Write(d, "show", "s.krn", StorageFixture({})); }, 1,
+     "a storage file (.nkp), not a settings file"},
+    {"show, length byte beyond its slot",
+     [](const TempDir& d) { return Write(d, "show", "l.krn", WithByte(SettingsFixture(), 3038, 9)); }, 3,
+     "settings 3038 (channel 2: message): length byte 9 beyond its slot of 4 characters"},
+    {"show, erased memory", [](const TempDir& d) { return Write(d, "show", "f.krn", Bytes(4938, 0xFF)); }, 1,
+     "erased settings memory"},
+    {"show, mode count beyond the table",
+     [](const TempDir& d) { return Write(d, "show", "m.krn", WithByte(SettingsFixture(), 513, 101)); }, 3,
+     "(mode count): 101 above the 100 records"},
+    {"report, missing file", [](const TempDir& d) { return std::vector<std::string>{"report", d.Path("x.nkp")}; }, 1,
+     "x.nkp: no such file"},
+    {"report, empty file", [](const TempDir& d) { return Write(d, "report", "e.nkp", {}); }, 1, "the file is empty"},
+    {"report, truncated file", [](const TempDir& d) { return Write(d, "report", "t.nkp", Bytes(4096, 0)); }, 1,
+     "truncated: 4096 bytes of 65536 bytes"},
+    {"report, a settings file", [](const TempDir& d) { return Write(d, "report", "k.nkp", SettingsFixture()); }, 1,
+     "a settings file (.krn), not a storage file"},
+    {"report, too long", [](const TempDir& d) { return Write(d, "report", "g.nkp", Bytes(70000, 0)); }, 1,
+     "not a storage file"},
+    {"report, damaged date", [](const TempDir& d) { return Write(d, "report", "d.nkp", DamagedDateStorage()); }, 3,
+     "storage 2145 (log record 3): damaged date 30 57 10 01 21 13 26 00"},
+    {"report, length byte beyond its slot",
+     [](const TempDir& d) { return Write(d, "report", "l.nkp", WithByte(StorageFixture({}), 640, 40)); }, 3,
+     "storage 640 (Владелец крана): length byte 40 beyond its slot of 31 characters"},
+    {"report, erased memory", [](const TempDir& d) { return Write(d, "report", "f.nkp", Bytes(65536, 0xFF)); }, 1,
+     "erased memory"},
+    {"write-settings, truncated file",
+     [](const TempDir& d) { return Write(d, "write-settings", "t.krn", Bytes(4000, 0), {"--yes"}); }, 1,
+     "truncated: 4000 bytes, a settings file holds 4938 bytes; --force writes it all the same"},
+    {"write-settings, erased memory",
+     [](const TempDir& d) { return Write(d, "write-settings", "f.krn", Bytes(4938, 0xFF), {"--yes"}); }, 1,
+     "erased settings memory; --force"},
+    {"write-settings, nobody to confirm",
+     [](const TempDir& d) { return Write(d, "write-settings", "a.krn", SettingsFixture()); }, 1, "give --yes"},
+    {"unknown command", [](const TempDir&) { return std::vector<std::string>{"shwo"}; }, 2,
+     "unknown command \"shwo\""},
+    {"too many files", [](const TempDir&) { return std::vector<std::string>{"show", "a", "b", "c"}; }, 2,
+     "usage: kameya7-cli show"},
+    {"bad separator", [](const TempDir&) { return std::vector<std::string>{"report", "--separator", "ab", "x"}; }, 2,
+     "--separator takes one printable ASCII character"},
+};
+
+TEST(BadInput, GetsAClearMessageAndAFailingExit) {
+  for (const BadInput& bad : BadInputs) {
+    SCOPED_TRACE(bad.name);
+    TempDir dir;
+    const CliResult r = RunCli(bad.prepare(dir));
+    ASSERT_TRUE(r.exited) << "crashed";
+    EXPECT_EQ(r.code, bad.code) << r.err;
+    EXPECT_NE(r.err.find(bad.message), std::string::npos) << r.err;
+  }
+}
+
+TEST(BadInput, AFileThatCannotBeRead) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempDir dir;
+  WriteBytes(dir.Path("locked.krn"), SettingsFixture());
+  std::filesystem::permissions(dir.Path("locked.krn"), std::filesystem::perms::none);
+  const CliResult r = RunCli({"show", dir.Path("locked.krn")});
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("locked.krn: cannot be read"), std::string::npos) << r.err;
+}
+
+}  // namespace

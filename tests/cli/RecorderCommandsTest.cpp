@@ -1,0 +1,145 @@
+// The recorder commands end to end: the kameya7-cli program in a child
+// process against the simulated recorder on a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CliRun.h"
+#include "Fixtures.h"
+#include "Simulator.h"
+
+namespace {
+
+sim::Options StillCrane() {
+  sim::Options options;
+  options.craneMoves = false;
+  return options;
+}
+
+class RecorderCommands : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(recorder.Start()); }
+
+  // The command with --port naming the simulator.
+  CliResult Run(std::vector<std::string> args) {
+    args.push_back("--port");
+    args.push_back(recorder.DevicePath());
+    return RunCli(args);
+  }
+
+  Bytes RecorderSettings(std::size_t count) {
+    return recorder.WithMemories(
+        [&](sim::Memories& m) { return Bytes(m.settings.begin(), m.settings.begin() + static_cast<long>(count)); });
+  }
+
+  sim::Simulator recorder{StillCrane()};
+  TempDir dir;
+};
+
+TEST_F(RecorderCommands, FindSearchesThePortsAndTracesTheFrames) {
+  const std::string trace = dir.Path("trace.txt");
+  const CliResult r = RunCli({"find"}, {{"KAMEYA7_PORTS", ":" + recorder.DevicePath()},
+                                        {"KAMEYA7_SYSFS_ROOT", dir.Path("")},
+                                        {"KAMEYA7_TRACE", trace}});
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "Проверка наличия COM1\n"
+                   " COM1 недоступен\n"
+                   "Проверка наличия COM2\n"
+                   " COM2 открыт\n"
+                   "  Поиск прибора на COM2\n"
+                   "   ПРИБОР ПОДКЛЮЧЕН К COM2\n"
+                   "Recorder on COM2 (" + recorder.DevicePath() + ")\n"
+                   "Firmware version 01.03\n");
+  // The probe and the version read, each sent, echoed and answered.
+  const Bytes traced = ReadBytes(trace);
+  const std::string frames(traced.begin(), traced.end());
+  EXPECT_EQ(std::count(frames.begin(), frames.end(), '\n'), 6) << frames;
+  EXPECT_NE(frames.find(" send  00 00 00 00 00 00 00 00 00 AA AA\n"), std::string::npos) << frames;
+  EXPECT_NE(frames.find(" reply "), std::string::npos) << frames;
+}
+
+TEST_F(RecorderCommands, FindReportsAnotherFirmwareVersion) {
+  sim::Options options = StillCrane();
+  options.firmwareVersion = 0x0201;
+  sim::Simulator other(options);
+  ASSERT_TRUE(other.Start());
+  const CliResult r = RunCli({"find", "--port", other.DevicePath()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("Firmware version 02.01"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("Несоответствие версий юстировочной программы: 01.03 и регистратора: 02.01 !"),
+            std::string::npos)
+      << r.err;
+  const CliResult refused = RunCli({"read-settings", dir.Path("x.krn"), "--port", other.DevicePath()});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("x.krn")));
+}
+
+TEST_F(RecorderCommands, SettingsRoundTrip) {
+  const CliResult read = Run({"read-settings", dir.Path("a.krn")});
+  ASSERT_EQ(read.code, 0) << read.err;
+  const Bytes a = ReadBytes(dir.Path("a.krn"));
+  ASSERT_EQ(a.size(), 4938u);
+  EXPECT_EQ(a, RecorderSettings(4938));
+  const Bytes tail = recorder.WithMemories(
+      [](sim::Memories& m) { return Bytes(m.settings.begin() + 4938, m.settings.begin() + 4946); });
+
+  // A changed field goes to the recorder and comes back unchanged.
+  Bytes changed = a;
+  changed[3840] = static_cast<uint8_t>(a[3840] == 7 ? 8 : 7);
+  WriteBytes(dir.Path("changed.krn"), changed);
+  const CliResult write = Run({"write-settings", dir.Path("changed.krn"), "--yes"});
+  ASSERT_EQ(write.code, 0) << write.err;
+  EXPECT_NE(write.err.find("Вы уверены в правильности установок ? yes (--yes)"), std::string::npos) << write.err;
+  const CliResult again = Run({"read-settings", dir.Path("b.krn")});
+  ASSERT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(ReadBytes(dir.Path("b.krn")), changed);
+  // The bytes behind a saved file keep the recorder's own values.
+  EXPECT_EQ(recorder.WithMemories(
+                [](sim::Memories& m) { return Bytes(m.settings.begin() + 4938, m.settings.begin() + 4946); }),
+            tail);
+
+  // An existing file is replaced only with consent.
+  const CliResult keep = Run({"read-settings", dir.Path("a.krn")});
+  EXPECT_EQ(keep.code, 1);
+  EXPECT_NE(keep.err.find("Такой файл существует ! Заменить ? no"), std::string::npos) << keep.err;
+}
+
+TEST_F(RecorderCommands, DumpAndItsCsvReportHoldTheRecorderLog) {
+  const std::vector<FixtureLogRecord> log = {{0, 0x05, FixtureStamp, 12.5, 3.25, 87.5, 270},
+                                             {7, 0x7F, FixtureStamp, 4, 10, 110, 15},
+                                             {1983, 0x00, FixtureStamp, 25.75, 0.5, 12.5, 359}};
+  recorder.WithMemories([&](sim::Memories& m) {
+    for (int i = 0; i < 1984; ++i) m.storage[static_cast<std::size_t>(2048 + 32 * i)] = 0xFF;
+    for (const FixtureLogRecord& record : log) PutLogRecord(m.storage, record);
+    return 0;
+  });
+  const CliResult dump = Run({"dump-storage", dir.Path("s")});
+  ASSERT_EQ(dump.code, 0) << dump.err;
+  EXPECT_EQ(dump.err.find('\r'), std::string::npos) << "no progress bar without a terminal";
+  const Bytes dumped = ReadBytes(dir.Path("s.nkp"));
+  ASSERT_EQ(dumped.size(), 65536u);
+
+  const CliResult csv = RunCli({"report", "--csv", "--azimuth", dir.Path("s.nkp")});
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  EXPECT_EQ(csv.out,
+            "\xEF\xBB\xBF"
+            "Запись;Адрес;Дата - время;Вылет, м;Вес, т;Загрузка, %;Азимут, °;Разовые команды\r\n"
+            "0;2048;2026-12-21T10:57:30;12,50;3,25;87,5;270;1_3____\r\n"
+            "7;2272;2026-12-21T10:57:30;4,00;10,00;110,0;15;1234567\r\n"
+            "1983;65504;2026-12-21T10:57:30;25,75;0,50;12,5;359;_______\r\n");
+  // The log the recorder holds is the log in the file.
+  recorder.WithMemories([&](sim::Memories& m) {
+    EXPECT_TRUE(std::equal(dumped.begin() + 2048, dumped.end(), m.storage.begin() + 2048));
+    return 0;
+  });
+}
+
+TEST_F(RecorderCommands, NoRecorderOnTheNamedPort) {
+  const CliResult r = RunCli({"dump-storage", dir.Path("s.nkp"), "--port", dir.Path("missing")});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("cannot open"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("s.nkp")));
+}
+
+}  // namespace
