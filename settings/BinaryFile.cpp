@@ -10,6 +10,7 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+#undef ReplaceFile  // windows.h maps it to ReplaceFileA; ours is the one in BinaryFile.h
 #else
 #include <unistd.h>
 #endif

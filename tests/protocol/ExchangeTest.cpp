@@ -128,7 +128,7 @@ TEST(ScriptedReplyTest, ExampleVersionReply) {
 class TraceTest : public SimulatorTest {
  protected:
   void TearDown() override {
-    unsetenv("KAMEYA7_TRACE");
+    SetTestEnv("KAMEYA7_TRACE", std::nullopt);
     ResetProtocolTrace();
     SimulatorTest::TearDown();
   }
@@ -140,7 +140,7 @@ class TraceTest : public SimulatorTest {
 TEST_F(TraceTest, RecordsEveryFrameWithTimeAndDirection) {
   const std::string path = TracePath();
   std::remove(path.c_str());
-  setenv("KAMEYA7_TRACE", path.c_str(), 1);
+  SetTestEnv("KAMEYA7_TRACE", path);
   ResetProtocolTrace();
   uint16_t version = 0;
   ASSERT_TRUE(ReadVersion(version));
@@ -160,7 +160,7 @@ TEST_F(TraceTest, RecordsEveryFrameWithTimeAndDirection) {
 }
 
 TEST_F(TraceTest, UnwritableTraceDoesNotDisturbTheExchange) {
-  setenv("KAMEYA7_TRACE", "/nonexistent-dir/k7/trace.txt", 1);
+  SetTestEnv("KAMEYA7_TRACE", "/nonexistent-dir/k7/trace.txt");
   ResetProtocolTrace();
   uint16_t version = 0;
   EXPECT_TRUE(ReadVersion(version));

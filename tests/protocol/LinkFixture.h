@@ -15,6 +15,7 @@
 #include "Pribor_Fun.h"
 #include "ScriptedInteraction.h"
 #include "Simulator.h"
+#include "TestEnvironment.h"
 
 using Frame = std::array<uint8_t, 11>;
 
@@ -22,7 +23,7 @@ using Frame = std::array<uint8_t, 11>;
 inline void SetPorts(const std::vector<std::string>& paths) {
   std::string list;
   for (size_t i = 0; i < paths.size(); ++i) list += (i ? ":" : "") + paths[i];
-  setenv("KAMEYA7_PORTS", list.c_str(), 1);
+  SetTestEnv("KAMEYA7_PORTS", list);
 }
 
 inline bool OpenLinkOn(const std::string& devicePath) {

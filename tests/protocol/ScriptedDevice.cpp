@@ -1,5 +1,6 @@
 #include "ScriptedDevice.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#endif
 
 uint8_t SumOfFirstTen(const Frame& frame) {
   uint8_t sum = 0;
@@ -22,6 +24,11 @@ Frame ValidReply(uint8_t byte0, const std::array<uint8_t, 8>& data) {
   reply[10] = SumOfFirstTen(reply);
   return reply;
 }
+
+// The device on its pseudo-terminal. The Windows build of the tests has the
+// device play its script on the Linux side, behind a Wine COM port
+// (tests/windows).
+#ifndef _WIN32
 
 ScriptedDevice::ScriptedDevice(std::vector<std::optional<Frame>> replies)
     : replies_(std::move(replies)) {}
@@ -97,3 +104,5 @@ void ScriptedDevice::Serve() {
     }
   }
 }
+
+#endif  // _WIN32

@@ -7,6 +7,7 @@
 #include "COM_PORT.h"
 #include "Pribor_Fun.h"
 #include "Simulator.h"
+#include "TestEnvironment.h"
 #include "TransferTestSupport.h"
 
 // The recorder on a pty, reachable as COM1.
@@ -14,7 +15,7 @@ class RecorderLine {
  public:
   explicit RecorderLine(sim::Options options = QuietRecorder()) : sim(std::move(options)) {
     if (!sim.Start()) return;
-    setenv("KAMEYA7_PORTS", sim.DevicePath().c_str(), 1);
+    SetTestEnv("KAMEYA7_PORTS", sim.DevicePath());
     open_ = ComOpen(1, 38400, true, false);
     LinkOpen = open_;
   }

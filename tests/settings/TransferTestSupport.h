@@ -13,6 +13,7 @@
 
 #include "ScriptedInteraction.h"
 #include "SettingsImage.h"
+#include "TempDirectory.h"
 #include "TransferHooks.h"
 
 struct RecordingTransferHooks : TransferHooks {
@@ -29,8 +30,7 @@ struct RecordingTransferHooks : TransferHooks {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "k7-transfer-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    path_ = MakeTempDirectory("k7-transfer-").string();
   }
   ~TempFolder() {
     std::error_code ignored;

@@ -1,0 +1,73 @@
+# The Windows test programs. The core layers' own test sources, grouped as
+# the Linux build groups them; the devices they talk to (simulators, silent,
+# scripted and bare pseudo-terminals) are reached through the peer on the
+# Linux side (remote/), and the Windows-only cases come from cases/. All
+# programs land in <build>/windows-tests, where scripts/test-windows runs
+# them under Wine.
+set(K7_TESTS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/..)
+foreach(layer k7_base k7_link k7_float24 k7_protocol k7_settings k7_testsupport)
+  if(NOT TARGET ${layer})
+    message(STATUS "Windows tests left out: ${layer} is not built")
+    return()
+  endif()
+endforeach()
+
+# The Linux-only tests: the port naming and the adapter restart of Linux
+# work on sysfs trees.
+set(K7_LINUX_ONLY_TESTS
+  ${K7_TESTS_DIR}/link/PortNamesTest.cpp
+  ${K7_TESTS_DIR}/link/UsbPortEnableTest.cpp)
+
+add_library(k7_wine_remote STATIC
+  remote/PeerClient.cpp
+  remote/RemoteLinkTestSupport.cpp
+  remote/RemoteScriptedDevice.cpp
+  remote/RemoteSilentPty.cpp
+  remote/RemoteSimulator.cpp
+  remote/TestEnvironmentWine.cpp
+  remote/WineHost.cpp
+  remote/WinePorts.cpp
+  wire/PeerSocket.cpp
+  wire/PeerWire.cpp
+  wire/SimulatorWire.cpp
+  ${K7_TESTS_DIR}/protocol/ScriptedDevice.cpp)
+# The simulator's header here stands in for the one in sim/, which follows
+# for the other simulator types.
+target_include_directories(k7_wine_remote BEFORE PUBLIC remote/include)
+target_include_directories(k7_wine_remote PUBLIC
+  remote wire
+  ${K7_TESTS_DIR}/link ${K7_TESTS_DIR}/protocol ${K7_TESTS_DIR}/settings
+  ${CMAKE_SOURCE_DIR}/sim)
+target_link_libraries(k7_wine_remote PUBLIC k7_testsupport GTest::gtest ws2_32)
+kameya7_warnings(k7_wine_remote)
+
+function(k7_windows_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE
+    k7_wine_remote k7_settings k7_protocol k7_link k7_float24 k7_base GTest::gtest_main setupapi)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/windows-tests)
+  kameya7_warnings(${name})
+endfunction()
+
+function(k7_windows_tests_of folder name)
+  file(GLOB sources CONFIGURE_DEPENDS ${K7_TESTS_DIR}/${folder}/*Test.cpp)
+  list(REMOVE_ITEM sources ${K7_LINUX_ONLY_TESTS})
+  if(sources)
+    k7_windows_test(${name} ${sources})
+  endif()
+endfunction()
+
+k7_windows_tests_of(base test_base)
+k7_windows_tests_of(link test_link)
+k7_windows_tests_of(protocol test_protocol)
+# One program per settings test file, as on Linux.
+file(GLOB K7_SETTINGS_TESTS CONFIGURE_DEPENDS ${K7_TESTS_DIR}/settings/*Test.cpp)
+foreach(source IN LISTS K7_SETTINGS_TESTS)
+  get_filename_component(name ${source} NAME_WE)
+  k7_windows_test(${name} ${source})
+endforeach()
+
+file(GLOB K7_WINE_CASES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cases/*.cpp)
+if(K7_WINE_CASES)
+  k7_windows_test(test_wine ${K7_WINE_CASES})
+endif()
