@@ -17,6 +17,7 @@
 #include "Find_.h"
 #include "FindRecorder.h"
 #include "Gidro_.h"
+#include "Gist_.h"
 #include "Info_.h"
 #include "Interaction.h"
 #include "Just_Azimut_.h"
@@ -31,6 +32,7 @@
 #include "SettingsFiles.h"
 #include "SettingsImage.h"
 #include "StorageDump.h"
+#include "Test_.h"
 #include "Transfers.h"
 #include "UsbPortEnable.h"
 #include "VersionText.h"
@@ -201,6 +203,7 @@ void TForm1::WireDialogButtons() {
     }
     ShowDialogBehind(Vylet_Form, false);
   });
+  connect(Button12, &QPushButton::clicked, this, [this] { ShowDialogBehind(Test_Form, false); });
   connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
   connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
 }
@@ -345,9 +348,7 @@ void TForm1::Button10Click() {
 void TForm1::Button11Click() {
   if (!ConfirmPendingSettingsWrite()) return;
   ::CloseSettingsDialogs();
-  // The recording check opens here, once its window exists:
-  //   ShowDialogBehind(Gist_Form, false);
-  lower();
+  ShowDialogBehind(Gist_Form, false);
 }
 
 void TForm1::SetRecordingCheckEnabled(bool enabled) { Button11->setEnabled(enabled); }

@@ -7,11 +7,13 @@
 #include "About_.h"
 #include "Find_.h"
 #include "Gidro_.h"
+#include "Gist_.h"
 #include "Info_.h"
 #include "Just_Azimut_.h"
 #include "Just_Dlina_.h"
 #include "Just_Ugol_.h"
 #include "Progress_.h"
+#include "Test_.h"
 #include "Unit1.h"
 #include "Ves_.h"
 #include "Vylet_.h"
@@ -94,6 +96,8 @@ void CreateWindows() {
   Create(Ves_Form);
   Create(Vylet_Form);
   Create(Info_Form);
+  Create(Test_Form);
+  Create(Gist_Form);
   Create(About_Form);
   Create(Find_Form);
   SetProgress(Progress_Form);

@@ -1,0 +1,96 @@
+#include "RecordingCheck.h"
+
+#include "Interaction.h"
+#include "Pribor_Fun.h"
+#include "Progress.h"
+#include "ProgressGuard.h"
+#include "StorageLayout.h"
+#include "StorageReport.h"
+
+namespace {
+
+constexpr int32_t StatisticsValuesAddr = 806;   // eight 32-bit values, 806..837
+constexpr int StatisticsValueCount = 8;
+constexpr int32_t LongSize = 4;
+
+std::optional<uint32_t> ReadStorageLong(int32_t address) {
+  uint32_t value = 0;
+  if (!ReadLong(msStorage, address, value)) return std::nullopt;
+  return value;
+}
+
+std::optional<Extended> ReadStorageFloat(int32_t address) {
+  Extended value = 0;
+  if (!ReadFloat(msStorage, address, value)) return std::nullopt;
+  return value;
+}
+
+void WriteZeroLongs(uint8_t space, int32_t first, int count) {
+  for (int k = 0; k < count; ++k) WriteLong(space, first + LongSize * k, 0);
+}
+
+}  // namespace
+
+std::optional<Extended> ReadCurrentLoad() {
+  Extended value = 0;
+  if (!ReadFloat(msRam, RamCurrentLoadAddr, value)) return std::nullopt;
+  return value;
+}
+
+std::optional<uint32_t> ReadHistogramCount(int32_t statsBase, int histogramClass) {
+  return ReadStorageLong(statsBase + LongSize * (histogramClass + 1));
+}
+
+std::optional<uint32_t> ReadTotalCycles() { return ReadStorageLong(StorageTotalCyclesAddr); }
+
+std::optional<uint32_t> ReadCharacteristicTimes256() { return ReadStorageLong(StorageCharacteristicAddr); }
+
+std::optional<uint16_t> ReadLogPosition() {
+  uint16_t position = 0;
+  if (!ReadWord(msRam, RamLogPositionAddr, position)) return std::nullopt;
+  return position;
+}
+
+uint16_t LastLogIndexAtOpen() { return LastLogIndex(ReadLogPosition().value_or(0)); }
+
+int32_t LogRecordAddr(uint16_t index) { return StorageLogAddr + StorageLogRecordSize * index; }
+
+std::optional<LogRecordValues> ReadLogRecord(uint16_t index, bool withAzimuth) {
+  const int32_t a = LogRecordAddr(index);
+  uint8_t flags = 0;
+  if (!ReadByte(msStorage, a, flags) || LogSlotEmpty(flags)) return std::nullopt;
+  LogRecordValues record;
+  record.flags = flags;
+  double dateTime = 0;
+  if (ReadClock(msStorage, a + LogRecordDateOffset, dateTime)) record.dateTime = dateTime;
+  record.reach = ReadStorageFloat(a + LogRecordReachOffset);
+  record.weight = ReadStorageFloat(a + LogRecordWeightOffset);
+  record.load = ReadStorageFloat(a + LogRecordLoadOffset);
+  if (withAzimuth) record.azimuth = ReadStorageFloat(a + LogRecordAzimuthOffset);
+  return record;
+}
+
+void ClearStatisticsInRecorder() {
+  for (int32_t address : StorageReadoutCounterCopyAddr) WriteLong(msStorage, address, 0);
+  for (int32_t address : RamReadoutCounterAddr) WriteLong(msRam, address, 0);
+  WriteZeroLongs(msStorage, StorageStatisticsGroup0Addr,
+                 StorageStatisticsGroups * StorageStatisticsGroupSize / LongSize);
+  WriteZeroLongs(msStorage, StatisticsValuesAddr, StatisticsValueCount);
+  for (int g = 0; g < StorageStatisticsGroups; ++g) {
+    WriteClock(msStorage, StorageStatisticsGroup0Addr + StorageStatisticsGroupSize * g + StorageGroupStampOffset);
+  }
+}
+
+void ClearLogInRecorder() {
+  ProgressGuard progress(ClearLogCaption);
+  const int last = StorageLogRecordCount - 1;
+  for (int i = 0; i <= last; ++i) {
+    WriteByte(msStorage, LogRecordAddr(static_cast<uint16_t>(i)), LogSlotEmptyFlags);
+    Progress().SetPosition(i * 100 / last);
+    UI().ProcessEvents();
+  }
+  WriteWord(msRam, RamLogPositionAddr, 0);
+  WriteWord(msStorage, StorageLogPositionCopyAddr, 0);
+  Progress().SetPosition(0);
+  Progress().Close();
+}
