@@ -1,0 +1,53 @@
+#include "CapacityCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AddressMap.h"
+#include "DecimalText.h"
+#include "Interpolation.h"
+
+namespace {
+
+constexpr Extended kAxisHeadroom = 1.05L;
+constexpr Extended kCurveStartShare = 0.5L;
+constexpr int kStepDivisions = 101;
+
+// A pixel figure as a whole number of pixels, held within +-limit.
+int Pixels(Extended value, int limit) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::lround(std::clamp<Extended>(value, -limit, limit)));
+}
+
+}  // namespace
+
+CapacityCurve BuildCapacityCurve(const SettingsView& settings, int32_t mode) {
+  CapacityCurve curve;
+  curve.record = std::clamp<int32_t>(mode, 0, LastModeRow(settings));
+  curve.capacityMax = kAxisHeadroom * settings.Value(CapacityRecordAddr(0, CapacityRecord::Capacity[0]));
+  const Extended xmin = kCurveStartShare * settings.Value(CapacityRecordAddr(curve.record, CapacityRecord::Reach[0]));
+  const Extended xmax = kAxisHeadroom * settings.Value(CapacityRecordAddr(curve.record, CapacityRecord::Reach[2]));
+  const Extended step = (xmax - xmin) / kStepDivisions;
+  curve.points.reserve(CapacityCurvePointCount);
+  for (int k = 0; k < CapacityCurvePointCount; ++k) {
+    const Extended x = xmin + k * step;
+    curve.points.push_back({x, CapacityAtReach(settings, curve.record, x), FixedDecimalText(x, 1)});
+  }
+  const Extended last = curve.points.back().x;
+  curve.reachMin = std::min(xmin, last);
+  curve.reachMax = std::max(xmin, last);
+  return curve;
+}
+
+CapacityCurve BuildCapacityCurve(int32_t mode) { return BuildCapacityCurve(CurrentSettings(), mode); }
+
+LoadMarkerPlace PlaceLoadMarker(const LoadMarkerPixels& pixels) {
+  LoadMarkerPlace place;
+  place.overload = pixels.loadPercent >= OverloadPercent;
+  place.height = std::max(Pixels(pixels.weightSize, LoadMarkerMaxHeight), LoadMarkerMinHeight);
+  const int centre =
+      std::clamp(Pixels(pixels.reachPosition, LoadMarkerMaxHeight), LoadMarkerMinCentre, LoadMarkerMaxCentre);
+  place.top = Pixels(pixels.zeroPosition, LoadMarkerMaxHeight) - place.height;
+  place.left = centre - LoadMarkerHalfWidth;
+  return place;
+}
