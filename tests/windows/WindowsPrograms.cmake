@@ -26,6 +26,7 @@ add_library(k7_wine_remote STATIC
   remote/RemoteSimulator.cpp
   remote/TestEnvironmentWine.cpp
   remote/WineHost.cpp
+  remote/WineModemLines.cpp
   remote/WinePorts.cpp
   wire/PeerSocket.cpp
   wire/PeerWire.cpp
