@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "Interrupt.h"
+
 #ifdef _WIN32
 #include <io.h>
 #define K7_ISATTY _isatty
@@ -64,3 +66,5 @@ Answer ConsoleInteraction::AskYesNoCancel(const std::string& text) { return Ask(
 std::optional<std::string> ConsoleInteraction::OpenFileDialog(const FileDialogSpec&) { return file_; }
 
 std::optional<std::string> ConsoleInteraction::SaveFileDialog(const FileDialogSpec&) { return file_; }
+
+void ConsoleInteraction::ProcessEvents() { ThrowIfInterrupted(); }

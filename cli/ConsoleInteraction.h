@@ -28,7 +28,8 @@ class ConsoleInteraction : public Interaction {
   std::optional<std::string> SaveFileDialog(const FileDialogSpec& spec) override;
   void Beep() override {}
   LocalDateTime Now() override { return SystemLocalNow(); }
-  void ProcessEvents() override {}
+  // Ends the command with Interrupted after Ctrl+C (see Interrupt.h).
+  void ProcessEvents() override;
 
  private:
   Answer Ask(const std::string& text, bool withCancel);

@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "ExitCodes.h"
 #include "InputFile.h"
+#include "Interrupt.h"
 #include "Pribor_Fun.h"
 #include "RecorderConnection.h"
 #include "SettingsFiles.h"
@@ -47,6 +48,7 @@ class RecorderSession {
 
  private:
   RecorderOptions options_;
+  InterruptScope interrupts_;
   ConsoleInteraction ui_;
   ConsoleProgress progress_;
   NoWindowHooks hooks_;
@@ -63,6 +65,8 @@ int Guarded(Work work) {
     Fail(std::string("range error: ") + e.what());
   } catch (const FloatError& e) {
     Fail(std::string("floating-point error: ") + e.what());
+  } catch (const Interrupted&) {
+    Fail("interrupted");
   }
   return ExitFailed;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "COM_PORT.h"
@@ -42,13 +43,21 @@ int ComNameNumber(const std::string& name) {
 }
 
 // The port number under which `port` opens: COMn directly; on POSIX any
-// other path becomes COM1 through the port list. 0 when it cannot be named.
+// other path becomes COM1 through the port list, whose entries ':'
+// separates, so a path with ':' in it (/dev/serial/by-path/...) is listed
+// as the device it leads to. 0 when it cannot be named.
 int PortNumberFor(const std::string& port) {
   if (const int n = ComNameNumber(port)) return n;
 #ifdef _WIN32
   return 0;
 #else
-  setenv("KAMEYA7_PORTS", port.c_str(), 1);
+  std::string listed = port;
+  if (listed.find(':') != std::string::npos) {
+    std::error_code ec;
+    listed = std::filesystem::canonical(port, ec).string();
+    if (ec || listed.find(':') != std::string::npos) return 0;
+  }
+  setenv("KAMEYA7_PORTS", listed.c_str(), 1);
   return 1;
 #endif
 }
@@ -56,7 +65,7 @@ int PortNumberFor(const std::string& port) {
 bool OpenNamedPort(const std::string& port, Connection& connection) {
   const int n = PortNumberFor(port);
   if (n == 0) {
-    std::cerr << "kameya7-cli: " << port << ": not a port name (COM1 ... COM255)" << std::endl;
+    std::cerr << "kameya7-cli: " << port << ": no such device" << std::endl;
     return false;
   }
   if (!ComOpen(static_cast<uint8_t>(n), LineBaud, true, false)) {

@@ -1,5 +1,7 @@
 // kameya7-cli: the recorder's settings and storage from a terminal.
 #include <QCoreApplication>
+#include <exception>
+#include <iostream>
 
 #include "CommandLine.h"
 
@@ -16,5 +18,10 @@ int main(int argc, char** argv) {
 #endif
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("kameya7-cli"));
-  return RunCommandLine(QCoreApplication::arguments());
+  try {
+    return RunCommandLine(QCoreApplication::arguments());
+  } catch (const std::exception& e) {
+    std::cerr << "kameya7-cli: " << e.what() << std::endl;
+  }
+  return 1;
 }

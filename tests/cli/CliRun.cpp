@@ -1,8 +1,11 @@
 #include "CliRun.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 #include <cstdlib>
 #include <fstream>
@@ -19,49 +22,90 @@ std::string ReadText(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-[[noreturn]] void ExecChild(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                            const fs::path& out, const fs::path& err) {
+// Everything the child needs is prepared before the fork: a process with
+// threads (the simulator's) may only make async-signal-safe calls between
+// fork and exec.
+struct ChildPlan {
+  std::vector<std::string> strings;  // argv then envp texts
+  std::vector<char*> argv, envp;
+  std::string out, err;
+};
+
+void BuildPlan(const std::vector<std::string>& args, const std::map<std::string, std::string>& env, ChildPlan& plan) {
+  std::vector<std::string> argvText{KAMEYA7_CLI};
+  argvText.insert(argvText.end(), args.begin(), args.end());
+  std::map<std::string, std::string> environment;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::size_t eq = entry.find('=');
+    if (eq != std::string::npos) environment[entry.substr(0, eq)] = entry.substr(eq + 1);
+  }
   for (const auto& [name, value] : env) {
     if (value.empty()) {
-      unsetenv(name.c_str());
+      environment.erase(name);
     } else {
-      setenv(name.c_str(), value.c_str(), 1);
+      environment[name] = value;
     }
   }
+  plan.strings = argvText;
+  for (const auto& [name, value] : environment) plan.strings.push_back(name + "=" + value);
+  for (std::size_t i = 0; i < plan.strings.size(); ++i) {
+    (i < argvText.size() ? plan.argv : plan.envp).push_back(plan.strings[i].data());
+  }
+  plan.argv.push_back(nullptr);
+  plan.envp.push_back(nullptr);
+}
+
+[[noreturn]] void ExecChild(const ChildPlan& plan) {
   const int in = open("/dev/null", O_RDONLY);
-  const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int o = open(plan.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int e = open(plan.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (in < 0 || o < 0 || e < 0) _exit(126);
   dup2(in, 0);
   dup2(o, 1);
   dup2(e, 2);
-  std::vector<char*> argv;
-  std::string program = KAMEYA7_CLI;
-  argv.push_back(program.data());
-  std::vector<std::string> copies = args;
-  for (std::string& a : copies) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
+  execve(plan.argv[0], plan.argv.data(), plan.envp.data());
   _exit(127);
 }
 
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
-  const TempDir capture;
-  const fs::path out = capture.Path("out"), err = capture.Path("err");
+RunningCli::RunningCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env)
+    : capture_(std::make_unique<TempDir>()) {
+  ChildPlan plan;
+  BuildPlan(args, env, plan);
+  plan.out = capture_->Path("out");
+  plan.err = capture_->Path("err");
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) ExecChild(args, env, out, err);
+  if (child == 0) ExecChild(plan);
+  pid_ = child;
+}
+
+RunningCli::~RunningCli() {
+  if (pid_ > 0) Finish();
+}
+
+void RunningCli::Signal(int signal) {
+  if (pid_ > 0) kill(pid_, signal);
+}
+
+CliResult RunningCli::Finish() {
   int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
+  while (waitpid(pid_, &status, 0) < 0) {
   }
+  pid_ = -1;
   CliResult result;
   result.exited = WIFEXITED(status);
   result.code = result.exited ? WEXITSTATUS(status) : -1;
-  result.out = ReadText(out);
-  result.err = ReadText(err);
+  result.out = ReadText(capture_->Path("out"));
+  result.err = ReadText(capture_->Path("err"));
   return result;
+}
+
+CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+  RunningCli running(args, env);
+  return running.Finish();
 }
 
 TempDir::TempDir() {

@@ -5,17 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
-
-struct CliResult {
-  bool exited = false;   // ended by exit(), not by a signal (a crash)
-  int code = -1;         // its exit code
-  std::string out, err;
-};
-
-// `env` entries are set in the child (an empty value unsets the variable).
-CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
 
 // A fresh temporary folder, removed with its contents at the end of the test.
 class TempDir {
@@ -28,6 +20,30 @@ class TempDir {
 
  private:
   std::filesystem::path root_;
+};
+
+struct CliResult {
+  bool exited = false;   // ended by exit(), not by a signal (a crash)
+  int code = -1;         // its exit code
+  std::string out, err;
+};
+
+// `env` entries are set in the child (an empty value unsets the variable).
+CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
+
+// The same in two steps, for a test that acts while the program runs.
+class RunningCli {
+ public:
+  explicit RunningCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
+  ~RunningCli();  // waits for the program if Finish was not called
+  RunningCli(const RunningCli&) = delete;
+  RunningCli& operator=(const RunningCli&) = delete;
+  void Signal(int signal);
+  CliResult Finish();
+
+ private:
+  std::unique_ptr<TempDir> capture_;
+  int pid_ = -1;
 };
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "CliRun.h"
 #include "Fixtures.h"
@@ -133,6 +136,31 @@ TEST_F(RecorderCommands, DumpAndItsCsvReportHoldTheRecorderLog) {
     EXPECT_TRUE(std::equal(dumped.begin() + 2048, dumped.end(), m.storage.begin() + 2048));
     return 0;
   });
+}
+
+// Ctrl+C ends a read-out cleanly: the recorder leaves its read-out mode.
+TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
+  sim::Options options = StillCrane();
+  options.paced = true;  // a minute for the whole storage: time to interrupt it
+  sim::Simulator recorder(options);
+  ASSERT_TRUE(recorder.Start());
+  TempDir dir;
+  const std::string file = dir.Path("s.nkp");
+  RunningCli dump({"dump-storage", file, "--port", recorder.DevicePath()});
+  // The file appears once the blocks are being read.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(std::filesystem::exists(file));
+  dump.Signal(SIGINT);
+  const CliResult r = dump.Finish();
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
+  EXPECT_EQ(recorder.StorageReadBegins(), 1);
+  EXPECT_EQ(recorder.StorageReadEnds(), 1);
+  EXPECT_LT(std::filesystem::file_size(file), 65536u);
 }
 
 TEST_F(RecorderCommands, NoRecorderOnTheNamedPort) {
