@@ -138,6 +138,19 @@ TEST_F(RecorderCommands, DumpAndItsCsvReportHoldTheRecorderLog) {
   });
 }
 
+TEST_F(RecorderCommands, AFailedReadOutKeepsTheBlocksReadAndFails) {
+  sim::Faults faults;
+  faults.failSpace = 1;  // storage
+  faults.failAddress = 4096;
+  recorder.SetFaults(faults);
+  const CliResult r = Run({"dump-storage", dir.Path("s.nkp")});
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("Ошибка чтения из накопителя !4096"), std::string::npos) << r.err;
+  EXPECT_EQ(std::filesystem::file_size(dir.Path("s.nkp")), 4096u);
+  EXPECT_EQ(recorder.StorageReadEnds(), 1);
+}
+
 // Ctrl+C ends a read-out cleanly: the recorder leaves its read-out mode.
 TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
   sim::Options options = StillCrane();
