@@ -24,12 +24,14 @@ std::optional<std::string> ChooseStorageFile(TransferHooks& hooks) {
 }
 
 // The discrete channels' messages, from the recorder's settings memory (not
-// the image) into the storage.
+// the image) into the storage. A message that cannot be read is not
+// written, so no empty or half-read text replaces its copy.
 void CopyChannelTexts() {
   for (int k = 0; k < ChannelCount; ++k) {
     std::string text;
-    ReadText(msSettings, ChannelTextsAddr + ChannelTextSlotSize * k, text, ChannelTextMaxLength);
-    WriteText(msStorage, StorageChannelTextsAddr + ChannelTextSlotSize * k, text, ChannelTextMaxLength);
+    if (ReadText(msSettings, ChannelTextsAddr + ChannelTextSlotSize * k, text, ChannelTextMaxLength)) {
+      WriteText(msStorage, StorageChannelTextsAddr + ChannelTextSlotSize * k, text, ChannelTextMaxLength);
+    }
   }
 }
 
