@@ -114,6 +114,8 @@ void TVylet_Form::FormShow() {
 void TVylet_Form::LayoutForBoomType() {
   const bool telescopic = ImageByte(TelescopicBoomAddr) != 0;
   GroupBox2->resize(telescopic ? TelescopicFrameWidth : FixedFrameWidth, GroupBox2->height());
+  // The columns outside the frame cannot be seen, so the keyboard cannot reach them either.
+  for (TSpinExtEdit* hidden : {y2, y3}) hidden->setFocusPolicy(telescopic ? Qt::StrongFocus : Qt::NoFocus);
   Label5->setVisible(telescopic);
   SpinExtEdit1->setVisible(telescopic);
 }

@@ -147,7 +147,9 @@ void VyletTest::layoutFollowsTheBoomType() {
   QVERIFY(Vylet_Form->y1->geometry().right() < frame->width());
   for (QWidget* column : {static_cast<QWidget*>(Vylet_Form->y2), static_cast<QWidget*>(Vylet_Form->ExtText6)})
     QCOMPARE(column->geometry().right() < frame->width(), telescopic);
-  if (!telescopic) QVERIFY(Vylet_Form->y2->x() >= frame->width());
+  // Nor can the keyboard reach an edit outside the frame.
+  for (TSpinExtEdit* edit : {Vylet_Form->y2, Vylet_Form->y3})
+    QCOMPARE(edit->focusPolicy(), telescopic ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void VyletTest::liveReachFollowsTheCorrection() {
