@@ -16,6 +16,7 @@
 #include "DialogLinks.h"
 #include "Find_.h"
 #include "FindRecorder.h"
+#include "Geometry_.h"
 #include "Gidro_.h"
 #include "Gist_.h"
 #include "Info_.h"
@@ -24,12 +25,14 @@
 #include "Just_Dlina_.h"
 #include "Just_Ugol_.h"
 #include "LiveValues.h"
+#include "MaxVes_.h"
 #include "Pictures.h"
 #include "Placement.h"
 #include "Pribor_Fun.h"
 #include "ProgramFolder.h"
 #include "Progress.h"
 #include "SettingsFiles.h"
+#include "Sensor_.h"
 #include "SettingsImage.h"
 #include "StorageDump.h"
 #include "Test_.h"
@@ -203,6 +206,9 @@ void TForm1::WireDialogButtons() {
     }
     ShowDialogBehind(Vylet_Form, false);
   });
+  connect(Button1, &QPushButton::clicked, this, [this] { ShowDialogBehind(Geometry_Form, true); });
+  connect(Button2, &QPushButton::clicked, this, [this] { ShowDialogBehind(Sens_Form, false); });
+  connect(Button8, &QPushButton::clicked, this, [this] { ShowDialogBehind(MaxVes_Form, false); });
   connect(Button12, &QPushButton::clicked, this, [this] { ShowDialogBehind(Test_Form, false); });
   connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
   connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);

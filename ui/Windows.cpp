@@ -6,13 +6,18 @@
 
 #include "About_.h"
 #include "Find_.h"
+#include "Geometry_.h"
 #include "Gidro_.h"
 #include "Gist_.h"
 #include "Info_.h"
 #include "Just_Azimut_.h"
 #include "Just_Dlina_.h"
 #include "Just_Ugol_.h"
+#include "MaxVesView_.h"
+#include "MaxVes_.h"
+#include "OP_Name_.h"
 #include "Progress_.h"
+#include "Sensor_.h"
 #include "Test_.h"
 #include "Unit1.h"
 #include "Ves_.h"
@@ -61,12 +66,16 @@ void CloseVisible(const std::vector<QWidget*>& windows) {
 // Just_Dlina_Form, Just_Ugol_Form, Ves_Form, Vylet_Form, MaxVesView_Form.
 std::vector<QWidget*> SettingsDialogs() {
   return {
+      Geometry_Form,
+      Sens_Form,
+      MaxVes_Form,
       Gidro_Form,
       Just_Azimut_Form,
       Just_Dlina_Form,
       Just_Ugol_Form,
       Ves_Form,
       Vylet_Form,
+      MaxVesView_Form,
   };
 }
 
@@ -74,7 +83,10 @@ std::vector<QWidget*> SettingsDialogs() {
 // MaxVes_Form, Geometry_Form, Gidro_Form, Sens_Form, Just_Dlina_Form, Just_Ugol_Form.
 std::vector<QWidget*> FileLoadClosedWindows() {
   return {
+      MaxVes_Form,
+      Geometry_Form,
       Gidro_Form,
+      Sens_Form,
       Just_Dlina_Form,
       Just_Ugol_Form,
   };
@@ -89,6 +101,9 @@ std::vector<QWidget*> FileLoadClosedWindows() {
 void CreateWindows() {
   Create(Form1);
   Create(Progress_Form);
+  Create(Geometry_Form);
+  Create(Sens_Form);
+  Create(MaxVes_Form);
   Create(Gidro_Form);
   Create(Just_Azimut_Form);
   Create(Just_Dlina_Form);
@@ -99,6 +114,8 @@ void CreateWindows() {
   Create(Test_Form);
   Create(Gist_Form);
   Create(About_Form);
+  Create(MaxVesView_Form);
+  Create(OP_Name_Form);
   Create(Find_Form);
   SetProgress(Progress_Form);
 }
