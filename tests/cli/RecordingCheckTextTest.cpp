@@ -1,7 +1,11 @@
 // The recording check's cell texts and the storage decoding in the core.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "DataFileCheck.h"
 #include "DecimalText.h"
+#include "Errors.h"
 #include "Fixtures.h"
 #include "RecordingCheckText.h"
 #include "StorageReport.h"
@@ -106,6 +110,25 @@ TEST(StorageDecode, TellsUnsetStampsFromDamagedOnes) {
   ASSERT_EQ(report.damage.size(), 2u);  // the read-out stamp, and the log record without a date
   EXPECT_NE(report.damage[0].find("storage 776"), std::string::npos);
   EXPECT_NE(report.damage[1].find("log record 0"), std::string::npos);
+}
+
+// Whatever the bytes, decoding finishes and describes every used log slot.
+TEST(StorageDecode, TakesAnyBytes) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 40; ++round) {
+    Bytes storage(65536);
+    for (uint8_t& b : storage) b = static_cast<uint8_t>(random());
+    const StorageReport report = DecodeStorage(storage, 2026);
+    std::size_t used = 0;
+    for (int i = 0; i < 1984; ++i) used += (storage[static_cast<std::size_t>(2048 + 32 * i)] & 0x80) == 0;
+    EXPECT_EQ(report.log.size(), used);
+    for (const StorageLogRecord& record : report.log) {
+      (void)LogRecordCells(LogValuesOf(record), true, [](double) { return std::string("d"); });
+    }
+    const Bytes settings(storage.begin(), storage.begin() + 4000 + round * 20);
+    (void)SettingsDamage(settings);
+  }
+  EXPECT_THROW(DecodeStorage(Bytes(100), 2026), RangeError);
 }
 
 }  // namespace
