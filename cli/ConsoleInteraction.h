@@ -6,6 +6,7 @@
 // shared code reported by message from a success.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Interaction.h"

@@ -86,7 +86,10 @@ std::string WriteRefusal(const std::string& path, const RecorderOptions& options
   if (options.force) return {};
   if (bytes->size() != static_cast<std::size_t>(SettingsFileSize)) {
     std::string problem = SettingsFileSizeProblem(bytes->size());
-    if (problem.empty()) problem = std::to_string(bytes->size()) + " bytes, a saved settings file holds 4938";
+    if (problem.empty()) {
+      problem = std::to_string(bytes->size()) + " bytes, a saved settings file holds " +
+                std::to_string(SettingsFileSize);
+    }
     return path + ": " + problem + "; --force writes it all the same";
   }
   const auto damage = SettingsDamage(*bytes);
