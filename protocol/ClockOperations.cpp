@@ -50,7 +50,7 @@ uint32_t TimeWord(const LocalDateTime& now) {
 }
 
 bool WriteRecord(uint8_t space, int32_t address, uint32_t dateWord, uint32_t timeWord) {
-  return WriteLong(space, address + 4, dateWord) && WriteLong(space, address, timeWord);
+  return WriteLong(space, AddressAfter(address, 4), dateWord) && WriteLong(space, address, timeWord);
 }
 
 }  // namespace

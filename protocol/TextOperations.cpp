@@ -13,8 +13,8 @@ bool ReadText(uint8_t space, int32_t address, std::string& text, uint8_t maxLeng
   if (length == 0 || length > maxLength) return true;
   // The characters come from reads starting at address + 1, eight at a time.
   uint8_t block[8];
-  for (int32_t next = address + 1; text.size() < length; next += 8) {
-    if (!ReadBlock(space, next, block)) return false;
+  for (int32_t offset = 1; text.size() < length; offset += 8) {
+    if (!ReadBlock(space, AddressAfter(address, offset), block)) return false;
     const size_t take = std::min<size_t>(8, length - text.size());
     text.append(reinterpret_cast<const char*>(block), take);
   }
@@ -25,7 +25,7 @@ bool WriteText(uint8_t space, int32_t address, const std::string& text, uint8_t 
   const auto length = static_cast<uint8_t>(std::min<size_t>(text.size(), maxLength));
   if (!WriteByte(space, address, length)) return false;
   for (int i = 1; i <= length; ++i) {
-    if (!WriteByte(space, address + i, static_cast<uint8_t>(text[i - 1]))) return false;
+    if (!WriteByte(space, AddressAfter(address, i), static_cast<uint8_t>(text[i - 1]))) return false;
   }
   return true;
 }

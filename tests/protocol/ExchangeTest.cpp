@@ -1,5 +1,6 @@
 // The frame exchange against the simulator and a scripted device: the frames
 // on the wire, the reply taken from the line, and what happens without a link.
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -8,6 +9,7 @@
 #include "LinkFixture.h"
 #include "ProtocolTrace.h"
 #include "ScriptedDevice.h"
+#include "TempDirectory.h"
 
 namespace {
 
@@ -88,12 +90,26 @@ TEST_F(ExchangeTest, StorageReadCommands) {
 
 // A vanished device: the write fails, the reopen fails, and the call gives up
 // at once with the port closed.
-TEST_F(ExchangeTest, UnpluggedDeviceEndsTheCallAtTheReopen) {
+// The port is opened through a link, as an adapter's device is: once the
+// recorder is unplugged the link is gone, so the reopen fails even when the
+// system hands the old pseudo-terminal's number to another one meanwhile.
+TEST(UnpluggedExchangeTest, UnpluggedDeviceEndsTheCallAtTheReopen) {
+  ScriptedInteraction ui;
+  const std::filesystem::path folder = MakeTempDirectory("k7-unplug-");
+  ASSERT_FALSE(folder.empty());
+  sim::Options options = StillCrane();
+  options.linkPath = (folder / "recorder").string();
+  sim::Simulator simulator(options);
+  ASSERT_TRUE(simulator.Start());
+  ASSERT_TRUE(OpenLinkOn(options.linkPath));
   simulator.Unplug();
   EXPECT_FALSE(SendCommand(0, 0, 0));
   EXPECT_EQ(AttemptsLeft, 5);
   EXPECT_FALSE(ComIsOpen());
   EXPECT_FALSE(SendCommand(0, 0, 0));  // fails quickly on the closed port
+  CloseLink();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
 
 class SimulatorVersionTest : public SimulatorTest {
