@@ -50,8 +50,13 @@ bool CraneModel::Update(double hostSeconds, Memories& memories, const ClockRecor
     }
   }
   WriteInputs(memories);
-  PutFloat24(memories.ram, kCurrentLoadPercent, FirmwareLoadPercent(memories.settings, state_));
+  WriteLoadPercent(memories);
   return storageChanged;
+}
+
+void CraneModel::WriteLoadPercent(Memories& memories) const {
+  const double percent = pinnedLoadPercent_ ? *pinnedLoadPercent_ : FirmwareLoadPercent(memories.settings, state_);
+  PutFloat24(memories.ram, kCurrentLoadPercent, percent);
 }
 
 void CraneModel::WriteInputs(Memories& memories) const {

@@ -23,6 +23,9 @@ class CraneModel {
   void ReleaseCode(int channel);
   void PinStatus(uint8_t value) { pinnedStatus_ = value; }
   void ReleaseStatus() { pinnedStatus_.reset(); }
+  // Fixes the current load in percent that the firmware reports (RAM 311).
+  void PinLoadPercent(double percent) { pinnedLoadPercent_ = percent; }
+  void ReleaseLoadPercent() { pinnedLoadPercent_.reset(); }
 
   // Advances the model to host time hostSeconds (any monotonic clock) and
   // writes its values into the memories. While recording is held (a storage
@@ -31,6 +34,8 @@ class CraneModel {
   bool Update(double hostSeconds, Memories& memories, const ClockRecord& now, bool holdRecording);
   // Writes the current state's codes and status byte (pins included).
   void WriteInputs(Memories& memories) const;
+  // Writes the current load in percent (pin included).
+  void WriteLoadPercent(Memories& memories) const;
 
   const CraneState& state() const { return state_; }
   double workTime() const { return workTime_; }
@@ -40,6 +45,7 @@ class CraneModel {
   bool missingReference_;
   std::array<std::optional<uint16_t>, 8> pinnedCodes_;
   std::optional<uint8_t> pinnedStatus_;
+  std::optional<double> pinnedLoadPercent_;
   std::optional<double> lastHostSeconds_;
   double workTime_ = 0.0;         // seconds the crane has worked
   double unaccountedSeconds_ = 0; // operating time not yet in RAM 164

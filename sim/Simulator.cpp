@@ -236,6 +236,18 @@ void Simulator::ReleaseStatusByte() {
   crane_->WriteInputs(recorder_->memories());
 }
 
+void Simulator::SetCurrentLoadPercent(double percent) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  crane_->PinLoadPercent(percent);
+  crane_->WriteLoadPercent(recorder_->memories());
+}
+
+void Simulator::ReleaseCurrentLoadPercent() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  crane_->ReleaseLoadPercent();
+  crane_->WriteLoadPercent(recorder_->memories());
+}
+
 void Simulator::SetCraneMoves(bool moves) {
   std::lock_guard<std::mutex> lock(mutex_);
   crane_->SetMoves(moves);

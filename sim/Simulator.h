@@ -92,6 +92,8 @@ class Simulator {
   void ReleaseConverterCode(int channel); // gives the channel back to the crane model
   void SetStatusByte(uint8_t value);      // RAM 6 (fixed until ReleaseStatusByte)
   void ReleaseStatusByte();
+  void SetCurrentLoadPercent(double percent); // fixes RAM 311, the firmware's load in percent
+  void ReleaseCurrentLoadPercent();
 
   // Extras for tests and the program.
   void SetCraneMoves(bool moves);

@@ -35,8 +35,8 @@ constexpr int kTimerInterval = 400;
 // The statistics page.
 const QRect kLabel3Rect(8, 4, 300, 20);
 const QRect kChartRect(4, 24, 596, 334);
-const QRect kLabel1Rect(8, 362, 124, 34), kStaticText1Rect(136, 364, 150, 28);
-const QRect kLabel2Rect(8, 398, 124, 34), kStaticText2Rect(136, 400, 150, 28);
+const QRect kLabel1Rect(8, 362, 140, 34), kStaticText1Rect(152, 364, 150, 28);
+const QRect kLabel2Rect(8, 398, 140, 34), kStaticText2Rect(152, 400, 150, 28);
 constexpr int kStaticTextPixels = 16;
 const QRect kCloseRect(496, 400, 100, 28);
 
@@ -48,6 +48,8 @@ constexpr int kGridFontPixels = 11;
 // The grid shows the last rows: the top row is this many rows above its end.
 constexpr int kRowsShown = 18;
 
+// Thirteen class labels fit under their bars in this size.
+constexpr int kChartLabelPixels = 11;
 const QColor kNormalBars(0, 128, 0);   // green
 const QColor kOverloadBars(255, 0, 0); // red
 const QColor kHighLoadText(255, 0, 0);
@@ -125,14 +127,21 @@ void TGist_Form::BuildChart() {
   Series1->setLabelsPrecision(10);  // every digit of a 32-bit count
   // One value set: the overload classes are its selected bars, drawn red.
   Series1Bars = new QBarSet(QString());
+  Series1Bars->setLabelColor(Qt::black);  // the theme's white marks vanish above the bars
+  QFont labelFont = Series1Bars->labelFont();
+  labelFont.setPixelSize(kChartLabelPixels);
+  Series1Bars->setLabelFont(labelFont);
   Series1->append(Series1Bars);
   chart->addSeries(Series1);
 
   Series1Classes = new QBarCategoryAxis;
+  Series1Classes->setTruncateLabels(false);
+  Series1Classes->setLabelsFont(labelFont);
   chart->addAxis(Series1Classes, Qt::AlignBottom);
   Series1->attachAxis(Series1Classes);
   Series1Counts = new QValueAxis;
-  Series1Counts->setLabelFormat(QStringLiteral("%d"));
+  Series1Counts->setLabelFormat(QStringLiteral("%.0f"));  // grouped thousands; "%d" renders nothing when localised
+  Series1Counts->setLabelsFont(labelFont);
   chart->addAxis(Series1Counts, Qt::AlignRight);
   Series1->attachAxis(Series1Counts);
 
@@ -239,6 +248,7 @@ void TGist_Form::RefreshStatistics() {
   for (int k = 0; k < HistogramClassCount; ++k) highest = std::max(highest, Series1Bars->at(k));
   // Room above the highest bar for its value mark.
   Series1Counts->setRange(0, std::max<qreal>(1, highest * 1.15));
+  Series1Counts->applyNiceNumbers();
   if (const auto total = ReadTotalCycles()) StaticText1->setText(QString::fromStdString(TotalCyclesText(*total)));
   if (const auto characteristic = ReadCharacteristicTimes256())
     StaticText2->setText(QString::fromStdString(CharacteristicNumberText(*characteristic)));
@@ -279,6 +289,7 @@ void TGist_Form::ShowLogRecord() {
 void TGist_Form::ScrollToLastRows() {
   // The recorder's grid counts its header as row 0; the top record row is 1.
   const int topGridRow = std::max(1, RowCount() - kRowsShown);
+  StringGrid1->doItemsLayout();  // the scroll range must know the row just added
   StringGrid1->scrollTo(StringGrid1->model()->index(topGridRow - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
