@@ -1,12 +1,14 @@
 // The calibration check: the live rows against the simulated recorder's
 // converter codes, the wind row's scale and its floor at 0, "Загрузка", and
 // what closing does to the displays and the main window.
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "AddressMap.h"
 #include "ExtText.h"
+#include "MaxVesView_.h"
 #include "ProgramFixture.h"
 #include "SettingsImage.h"
 #include "Test_.h"
@@ -54,7 +56,7 @@ class CheckTest : public QObject {
   void liveRowsFollowTheRecorder();
   void windRowShowsMetresPerSecondNeverBelowZero_data();
   void windRowShowsMetresPerSecondNeverBelowZero();
-  void loadButtonMovesTheDialogAside();
+  void loadButtonShowsOneLoadChartBesideTheDialog();
   void closingStopsTheRowsAndEnablesCalibration();
 };
 
@@ -113,21 +115,34 @@ void CheckTest::windRowShowsMetresPerSecondNeverBelowZero() {
   QTRY_COMPARE_WITH_TIMEOUT(Test_Form->ExtText1->text(), shown, kTimeoutMs);
 }
 
-void CheckTest::loadButtonMovesTheDialogAside() {
+void CheckTest::loadButtonShowsOneLoadChartBesideTheDialog() {
   ProgramFixture f({PortKind::Recorder}, StillCrane());
   f.Connect();
-  int chartShows = 0;
-  const auto chartLink = ShowLoadChartLink;
-  ShowLoadChartLink = [&chartShows] { ++chartShows; };
+  f.StartLiveTimer();
   OpenCheck();
 
   ClickButton(Test_Form->Button2);
   QCOMPARE(Test_Form->pos(), QPoint(30, 20));
+  QVERIFY(MaxVesView_Form->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(MaxVesView_Form->ChartMode != -1, kTimeoutMs);  // the chart follows the live values
+
+  // A second press moves the dialog again and only brings the same chart forward.
   Test_Form->move(200, 200);
+  const QPoint chartPlace(300, 100);
+  MaxVesView_Form->move(chartPlace);
+  const int mode = MaxVesView_Form->ChartMode;
   ClickButton(Test_Form->Button2);
   QCOMPARE(Test_Form->pos(), QPoint(30, 20));
-  QCOMPARE(chartShows, 2);
-  ShowLoadChartLink = chartLink;
+  QCOMPARE(MaxVesView_Form->pos(), chartPlace);  // not shown anew, so not centred again
+  QCOMPARE(MaxVesView_Form->ChartMode, mode);
+  int charts = 0;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && qobject_cast<TMaxVesView_Form*>(window)) ++charts;
+  QCOMPARE(charts, 1);
+
+  // The chart stays when the check closes.
+  ClickButton(Test_Form->Button1);
+  QVERIFY(MaxVesView_Form->isVisible());
 }
 
 void CheckTest::closingStopsTheRowsAndEnablesCalibration() {
