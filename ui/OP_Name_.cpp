@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kColumnLeft = 80;
-constexpr int kColumnStep = 48;
-constexpr int kEditWidth = 44;
+constexpr int kColumnLeft = 86;
+constexpr int kColumnStep = 49;
+constexpr int kEditWidth = 47;
 
 QLineEdit* MakeMessageEdit(QWidget* parent, int left) {
   auto* edit = new QLineEdit(QStringLiteral("+ABC"), parent);

@@ -34,7 +34,7 @@ constexpr int kCaptionLeft = 8, kCaptionWidth = 166;
 constexpr int kDisplayLeft = 178, kDisplayWidth = 92;
 constexpr int kMinimumLeft = 276, kMaximumLeft = 378, kToleranceWidth = 96;
 constexpr int kIndicatorSize = 21;
-constexpr int kIndicatorStep = 24;
+constexpr int kIndicatorStep = 22;
 constexpr int kAveragingMaxShown = AveragingMax;
 constexpr int kErasedAveragingShownAs = 5;
 
@@ -139,7 +139,7 @@ TSens_Form::TSens_Form() : TCalibrationDialog("Sens_Form", "Датчики кр�
                          Qt::AlignCenter);
     *indicators[k] = MakeIndicator(GroupBox3, left, 28);
   }
-  Button2 = MakeButton("Назначить", GroupBox3, QRect(178, 24, 64, kRowHeight));
+  Button2 = MakeButton("Назначить", GroupBox3, QRect(164, 24, 78, kRowHeight));
 
   GroupBox4 = MakeGroupBox("Способ измерения веса груза", this, QRect(8, 248, 180, 30));
   RadioButton1 = new QRadioButton(QStringLiteral("Давление в гидроцилиндре"), GroupBox4);
