@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "ExtendedChars.h"
+
 namespace {
 
 bool IsDigitPlace(char c) { return c == '0' || c == '#'; }
@@ -71,7 +73,7 @@ Decimal Shortest(Extended magnitude) {
   const double asDouble = static_cast<double>(magnitude);
   const bool isDouble = std::isfinite(asDouble) && static_cast<Extended>(asDouble) == magnitude;
   const auto res = isDouble ? std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific)
-                            : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+                            : ExtendedToChars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
   return FromChars(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
 }
 
@@ -80,7 +82,7 @@ Decimal Shortest(Extended magnitude) {
 Decimal Exact(Extended magnitude, int decimals) {
   const int precision = decimals + 25;
   std::string buf(static_cast<std::size_t>(precision) + 5000, '\0');  // 4933 integer digits at most
-  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, precision);
+  const auto res = ExtendedToChars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, precision);
   return FromChars(std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data())));
 }
 
@@ -185,7 +187,7 @@ std::string Compose(std::string_view pattern, const PatternLayout& layout, const
 std::string GeneralForm(Extended x) {
   if (x == 0) return "0";
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+  const auto res = ExtendedToChars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
   return std::string(buf, res.ptr);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "ExtendedChars.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -61,8 +63,7 @@ std::optional<Extended> ParseText(std::string_view text) {
   // from_chars takes no '+' and is independent of the C and C++ locales.
   const bool plus = number.front() == '+';
   Extended value = 0;
-  const auto res = std::from_chars(number.data() + (plus ? 1 : 0), number.data() + number.size(), value,
-                                   std::chars_format::general);
+  const auto res = ExtendedFromChars(number.data() + (plus ? 1 : 0), number.data() + number.size(), value);
   if (res.ec != std::errc() || res.ptr != number.data() + number.size()) return std::nullopt;
   return value;
 }

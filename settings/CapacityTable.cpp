@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "DecimalText.h"
+#include "ExtendedChars.h"
 #include "Float24.h"
 #include "SettingsImage.h"
 
@@ -94,7 +95,7 @@ std::optional<Extended> ConvertDecimal(std::string_view text) {
   std::string_view number = text;
   if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
   Extended value = 0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto result = ExtendedFromChars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     if (DecimalOrder(*parts) > 0) return std::nullopt;  // beyond the extended range
     value = 0;                                          // below it: too small to matter
