@@ -1,11 +1,14 @@
 #include "RecordingCheck.h"
 
+#include <array>
+
 #include "Interaction.h"
 #include "Pribor_Fun.h"
 #include "Progress.h"
 #include "ProgressGuard.h"
 #include "StorageLayout.h"
 #include "StorageReport.h"
+#include "Transfers.h"
 
 namespace {
 
@@ -25,8 +28,43 @@ std::optional<Extended> ReadStorageFloat(int32_t address) {
   return value;
 }
 
-void WriteZeroLongs(uint8_t space, int32_t first, int count) {
-  for (int k = 0; k < count; ++k) WriteLong(space, first + LongSize * k, 0);
+bool WriteZeroLongs(uint8_t space, int32_t first, int count) {
+  for (int k = 0; k < count; ++k) {
+    if (!WriteLong(space, first + LongSize * k, 0)) return false;
+  }
+  return true;
+}
+
+bool WriteZeroLongsAt(uint8_t space, const std::array<int32_t, 5>& addresses) {
+  for (int32_t address : addresses) {
+    if (!WriteLong(space, address, 0)) return false;
+  }
+  return true;
+}
+
+bool ClearStatisticsWrites() {
+  if (!WriteZeroLongsAt(msStorage, StorageReadoutCounterCopyAddr)) return false;
+  if (!WriteZeroLongsAt(msRam, RamReadoutCounterAddr)) return false;
+  if (!WriteZeroLongs(msStorage, StorageStatisticsGroup0Addr,
+                      StorageStatisticsGroups * StorageStatisticsGroupSize / LongSize))
+    return false;
+  if (!WriteZeroLongs(msStorage, StatisticsValuesAddr, StatisticsValueCount)) return false;
+  for (int g = 0; g < StorageStatisticsGroups; ++g) {
+    if (!WriteClock(msStorage, StorageStatisticsGroup0Addr + StorageStatisticsGroupSize * g + StorageGroupStampOffset))
+      return false;
+  }
+  return true;
+}
+
+bool ClearLogWrites() {
+  const int last = StorageLogRecordCount - 1;
+  for (int i = 0; i <= last; ++i) {
+    const bool written = WriteByte(msStorage, LogRecordAddr(static_cast<uint16_t>(i)), LogSlotEmptyFlags);
+    Progress().SetPosition(i * 100 / last);
+    if (!written) return false;
+    UI().ProcessEvents();
+  }
+  return WriteWord(msRam, RamLogPositionAddr, 0) && WriteWord(msStorage, StorageLogPositionCopyAddr, 0);
 }
 
 }  // namespace
@@ -70,27 +108,20 @@ std::optional<LogRecordValues> ReadLogRecord(uint16_t index, bool withAzimuth) {
   return record;
 }
 
-void ClearStatisticsInRecorder() {
-  for (int32_t address : StorageReadoutCounterCopyAddr) WriteLong(msStorage, address, 0);
-  for (int32_t address : RamReadoutCounterAddr) WriteLong(msRam, address, 0);
-  WriteZeroLongs(msStorage, StorageStatisticsGroup0Addr,
-                 StorageStatisticsGroups * StorageStatisticsGroupSize / LongSize);
-  WriteZeroLongs(msStorage, StatisticsValuesAddr, StatisticsValueCount);
-  for (int g = 0; g < StorageStatisticsGroups; ++g) {
-    WriteClock(msStorage, StorageStatisticsGroup0Addr + StorageStatisticsGroupSize * g + StorageGroupStampOffset);
-  }
+bool ClearStatisticsInRecorder() {
+  if (ClearStatisticsWrites()) return true;
+  UI().ShowMessage(WriteFailedMessage);
+  return false;
 }
 
-void ClearLogInRecorder() {
-  ProgressGuard progress(ClearLogCaption);
-  const int last = StorageLogRecordCount - 1;
-  for (int i = 0; i <= last; ++i) {
-    WriteByte(msStorage, LogRecordAddr(static_cast<uint16_t>(i)), LogSlotEmptyFlags);
-    Progress().SetPosition(i * 100 / last);
-    UI().ProcessEvents();
+bool ClearLogInRecorder() {
+  bool cleared = false;
+  {
+    const ProgressGuard progress(ClearLogCaption);
+    cleared = ClearLogWrites();
+    Progress().SetPosition(0);
+    Progress().Close();
   }
-  WriteWord(msRam, RamLogPositionAddr, 0);
-  WriteWord(msStorage, StorageLogPositionCopyAddr, 0);
-  Progress().SetPosition(0);
-  Progress().Close();
+  if (!cleared) UI().ShowMessage(WriteFailedMessage);
+  return cleared;
 }

@@ -46,10 +46,13 @@ std::optional<LogRecordValues> ReadLogRecord(uint16_t index, bool withAzimuth);
 
 // Resets the read-out copies and RAM counters, the eight statistics values
 // and all four statistics groups to 0, and stamps the four groups with the
-// present date and time. Write failures are not examined: what failed keeps
-// its old contents.
-void ClearStatisticsInRecorder();
+// present date and time.
+// A write that fails (after the six attempts of its exchange) ends either
+// clearing with "Ошибка записи данных в регистратор !" and returns false:
+// the line is gone, and going on would block for seconds at each of the
+// writes left (hours for the log). What was not written keeps its contents.
+bool ClearStatisticsInRecorder();
 // Marks every log slot empty under the progress window (pending window
 // messages run between the writes), then resets the log position in RAM and
-// its copy in the storage. Write failures are not examined.
-void ClearLogInRecorder();
+// its copy in the storage; the position stays when a slot failed.
+bool ClearLogInRecorder();
