@@ -27,7 +27,9 @@ namespace sim {
 
 namespace crane {
 const CalibrationPoints kLength{{1.0, 2.5, 4.0}, {20.0, 30.0, 40.0}};
-const CalibrationPoints kAngle{{0.5, 2.5, 4.5}, {0.0, 45.0, 90.0}};
+// Calibrated at 10, 45 and 80 degrees, the way a luffing jib is calibrated in
+// the field (it never stands upright); the points lie on the sensor's line.
+const CalibrationPoints kAngle{{0.5 + 10.0 * 4.0 / 90.0, 2.5, 0.5 + 80.0 * 4.0 / 90.0}, {10.0, 45.0, 80.0}};
 const CalibrationPoints kWind{{0.5, 1.5, 2.5}, {0.0, 10.0, 20.0}};
 const std::array<double, 3> kDeflection{-0.04, -0.06, -0.08};
 // Modes by jib length; a mode holds for jibs shorter than its length.
