@@ -24,6 +24,7 @@
 #include "DateTimeText.h"
 #include "Float24.h"
 #include "Gist_.h"
+#include "LiftRecording.h"
 #include "Pribor_Fun.h"
 #include "ProgramFixture.h"
 #include "SettingsImage.h"
@@ -157,6 +158,7 @@ class RecordingCheckTest : public QObject {
   void recordCellsAndTheAzimuthColumn();
   void newRecordsAddOneRowPerPositionChange();
   void statisticsPage();
+  void aLiftOfTheSimulatedCraneShows();
   void clearingTheStatistics_data();
   void clearingTheStatistics();
   void clearingTheLog_data();
@@ -340,6 +342,37 @@ void RecordingCheckTest::statisticsPage() {
   QCOMPARE(Gist_Form->StaticText1->text(), QStringLiteral("4294967295  "));
 }
 
+void RecordingCheckTest::aLiftOfTheSimulatedCraneShows() {
+  ProgramFixture f({PortKind::Recorder}, StillCrane());
+  f.Connect();
+  OpenRecordingCheck();
+  const int rows = Gist_Form->RowCount();
+  const uint32_t lifts = f.Sim().WithMemories([](sim::Memories& m) { return LongAt(m.storage, 806); });
+  const uint32_t inClass7 = f.Sim().WithMemories([](sim::Memories& m) { return LongAt(m.storage, 842 + 4 * 7); });
+  sim::CraneState state;
+  state.load = 4;
+  state.azimuth = 45;
+  state.commands = 0x05;
+  const LocalDateTime when{2024, 5, 17, 10, 20, 30, 5};
+
+  // The simulated recorder registers a set-down at 80 % as it does while the crane works.
+  f.Sim().WithMemories([&](sim::Memories& m) {
+    sim::CountLift(m, state, 80);
+    sim::AppendLogRecord(m, state, 80, sim::RecordOfNaiveSeconds(sim::NaiveSeconds(2024, 5, 17, 10, 20, 30)));
+    return 0;
+  });
+
+  QTRY_COMPARE_WITH_TIMEOUT(Gist_Form->RowCount(), rows + 1, kTimeoutMs);
+  const QString reach = QString::number(double(sim::ReachOf(state)), 'f', 2).rightJustified(5) + QStringLiteral("м");
+  const QStringList expected = {DateText(when),       QStringLiteral(" ------"), reach,
+                                QStringLiteral(" 4.00т"), QStringLiteral(" 80.0%"), QStringLiteral("   45°"),
+                                QStringLiteral("      1_3____")};
+  QCOMPARE(RowCells(rows - 1), expected);
+  QTRY_COMPARE_WITH_TIMEOUT(Gist_Form->StaticText1->text(), QString::number(lifts + 1) + QStringLiteral("  "),
+                            kTimeoutMs);
+  QCOMPARE(Gist_Form->Series1Bars->at(7), qreal(inClass7 + 1));  // the "80%" class
+}
+
 void RecordingCheckTest::clearingTheStatistics_data() {
   QTest::addColumn<bool>("confirmed");
   QTest::newRow("yes") << true;
@@ -410,8 +443,16 @@ void RecordingCheckTest::clearingTheLog() {
   QCOMPARE(Gist_Form->RowCount(), 3);
   f.ui.answers = {confirmed ? Answer::Yes : Answer::No};
   f.Sim().ClearReceived();
+  // Another double click while the clearing lets window messages run starts no second clearing.
+  bool clickedAgain = false;
+  f.ui.onProcessEvents = [&clickedAgain] {
+    if (clickedAgain) return;
+    clickedAgain = true;
+    DoubleClick(Gist_Form->StringGrid1->viewport(), QPoint(100, 30));
+  };
 
   DoubleClick(Gist_Form->StringGrid1->viewport(), QPoint(100, 10));
+  f.ui.onProcessEvents = nullptr;
 
   QCOMPARE(f.ui.questions, std::vector<std::string>{"Вся оперативная информация будет удалена ! Вы уверены ?"});
   const auto [storage, ram] = f.Sim().WithMemories([](sim::Memories& m) { return std::make_pair(m.storage, m.ram); });
@@ -420,6 +461,8 @@ void RecordingCheckTest::clearingTheLog() {
     QCOMPARE(Gist_Form->RowCount(), 3);
     return;
   }
+  QVERIFY(clickedAgain);
+  QCOMPARE(f.ReceivedCount(*ByteWriteCode(msStorage)), kLogRecords);
   for (int i = 0; i < kLogRecords; ++i) QCOMPARE(int(storage[std::size_t(kLogAddr + kLogRecordSize * i)]), 0xFF);
   QCOMPARE(storage[std::size_t(kLogAddr + 1)], ByteToBcd(7));  // only the flags are written
   QCOMPARE(ram[184] | ram[185] << 8, 0);
