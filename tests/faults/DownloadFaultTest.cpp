@@ -4,6 +4,7 @@
 
 #include "FaultLine.h"
 #include "Pribor_Fun.h"
+#include "SettingsFiles.h"
 #include "SettingsImage.h"
 #include "Transfers.h"
 
@@ -33,11 +34,20 @@ class DownloadFaults : public FaultCell {
 };
 
 TEST_P(DownloadFaults, RecoversOrStopsAtTheFailedBlockWithItsMessage) {
+  // Unsaved changes: the image goes to a file first, over an older one.
+  SettingsChanged = true;
+  const std::string file = line.Folder() + "/crane.krn";
+  WriteFile(file, std::vector<uint8_t>(SettingsFileSize, 0x11));
+  ui.answers = {Answer::Yes, Answer::Yes};  // save first; replace the file
+  ui.saveFiles = {file};
+  const std::vector<uint8_t> saved(SettingsImage.begin(), SettingsImage.begin() + SettingsFileSize);
+
   Schedule(kFaultPump, {msSettings, kFailingBlock});
   const double seconds = SecondsOf([&] { DownloadSettingsCommand(window); });
 
   EXPECT_FALSE(progress.visible);
-  EXPECT_EQ(ui.questions.size(), 0u);
+  EXPECT_EQ(ui.questions, (std::vector<std::string>{SaveBeforeDownloadQuestion, ReplaceFileQuestion}));
+  EXPECT_EQ(FileBytes(file), saved);  // whatever the line did afterwards
   EXPECT_TRUE(SettingsChanged);
   if (Fails(Fault())) {
     EXPECT_EQ(ui.messages, std::vector<std::string>{DownloadFailedMessage});

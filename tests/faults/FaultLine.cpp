@@ -121,6 +121,11 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 bool SameBytes(const std::vector<uint8_t>& a, std::size_t aFrom, const std::vector<uint8_t>& b, std::size_t bFrom,
                std::size_t count) {
   if (aFrom + count > a.size() || bFrom + count > b.size()) return false;

@@ -105,5 +105,6 @@ constexpr double kOperationBoundSeconds = 45;
 
 std::vector<uint8_t> RandomBytes(std::size_t count, unsigned seed);
 std::vector<uint8_t> FileBytes(const std::string& path);
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool SameBytes(const std::vector<uint8_t>& a, std::size_t aFrom, const std::vector<uint8_t>& b, std::size_t bFrom,
                std::size_t count);

@@ -91,4 +91,20 @@ TEST_P(LogClearFaults, ClearsEverySlotOrStopsAtTheFailedOneAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Line, LogClearFaults, testing::ValuesIn(LineFaultTable()), LineFaultName);
 
+// The statistics clearing (about ninety writes, without pumping events) on
+// a recorder that has stopped answering ends at its first write, with the
+// message, instead of blocking for minutes.
+class StatisticsClearOnDeadLine : public LogClearFaults {};
+
+TEST_F(StatisticsClearOnDeadLine, StopsAtTheFirstWriteAndSaysSo) {
+  line.Sim().SetFaults({.silence = true});
+  line.Sim().ClearReceived();
+  bool cleared = true;
+  const double seconds = SecondsOf([&] { cleared = ClearStatisticsInRecorder(); });
+  EXPECT_FALSE(cleared);
+  EXPECT_EQ(ui.messages, std::vector<std::string>{WriteFailedMessage});
+  EXPECT_EQ(line.Sim().ReceivedFrames().size(), 6u);  // one write, six attempts
+  EXPECT_LT(seconds, kFailingExchangeBoundSeconds);
+}
+
 }  // namespace
