@@ -161,9 +161,12 @@ void PeerSession::HandlePty(PeerCommand command, WireReader& in, WireWriter& out
 
 void PeerSession::HandleLine(PeerCommand command, WireReader& in, WireWriter& out) {
   switch (command) {
-    case PeerCommand::SetPorts:
-      if (!links_.Apply(in.Text())) throw WireError("cannot point the COM port links");
+    case PeerCommand::SetPorts: {
+      std::vector<std::string> devices(in.U32());
+      for (std::string& device : devices) device = in.Text();
+      if (!links_.Apply(devices)) throw WireError("cannot point the COM port links");
       break;
+    }
     case PeerCommand::ModemLines: {
       const std::optional<ModemLineState> lines =
           settings_.modemLog.empty() ? std::nullopt : LastModemLines(settings_.modemLog, in.Text());

@@ -3,20 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <vector>
 
 namespace {
-
-std::vector<std::string> Entries(const std::string& list) {
-  std::vector<std::string> entries;
-  size_t begin = 0;
-  for (;;) {
-    const size_t end = list.find(':', begin);
-    entries.push_back(list.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
-    if (end == std::string::npos) return entries;
-    begin = end + 1;
-  }
-}
 
 // Replaces the link at `link` in one step, so Wine never sees it missing.
 bool PointLink(const std::string& link, const std::string& target) {
@@ -28,8 +16,7 @@ bool PointLink(const std::string& link, const std::string& target) {
 
 }  // namespace
 
-bool PortLinks::Apply(const std::string& list) {
-  const std::vector<std::string> entries = Entries(list);
+bool PortLinks::Apply(const std::vector<std::string>& entries) {
   bool ok = true;
   for (int n = 1; n <= kWinePortCount; ++n) {
     const std::string link = folder_ + "/COM" + std::to_string(n);

@@ -35,15 +35,23 @@ bool RunningUnderWine() {
   return WineExport<const char* (*)()>("ntdll.dll", "wine_get_version") != nullptr;
 }
 
+// Wine maps only paths that exist; a path still to be made is its
+// folder's path and its own name.
 std::string UnixPathOf(const std::string& windowsPath) {
   using ToUnix = char* (*)(const WCHAR*);
   const auto toUnix = WineExport<ToUnix>("kernel32.dll", "wine_get_unix_file_name");
   if (windowsPath.empty() || !toUnix) return windowsPath;
-  char* unixPath = toUnix(Widen(windowsPath).c_str());
-  if (!unixPath) return windowsPath;
-  std::string result(unixPath);
-  HeapFree(GetProcessHeap(), 0, unixPath);
-  return result;
+  if (char* unixPath = toUnix(Widen(windowsPath).c_str())) {
+    std::string result(unixPath);
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    return result;
+  }
+  const size_t separator = windowsPath.find_last_of("\\/");
+  if (separator == std::string::npos || separator + 1 == windowsPath.size()) return windowsPath;
+  const std::string folder = windowsPath.substr(0, separator);
+  const std::string unixFolder = UnixPathOf(folder);
+  if (unixFolder == folder) return windowsPath;
+  return unixFolder + (unixFolder.back() == '/' ? "" : "/") + windowsPath.substr(separator + 1);
 }
 
 std::string WindowsPathOf(const std::string& unixPath) {

@@ -47,7 +47,7 @@ enum class PeerCommand : uint8_t {
   PtyLineSettings,         // id -> known, settings
   PtyClose,                // id
   // The line as a whole.
-  SetPorts = 80,           // ':'-separated device paths of COM1, COM2, ...
+  SetPorts = 80,           // device paths of COM1, COM2, ... ("" = none)
   ModemLines,              // device path -> known, DTR, RTS
 };
 
