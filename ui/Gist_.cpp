@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -83,7 +82,8 @@ struct FlagScope {
 
 }  // namespace
 
-TGist_Form::TGist_Form() : TCalibrationDialog("Gist_Form", "проверка регистрации параметров", kClientWidth, kClientHeight) {
+TGist_Form::TGist_Form()
+    : TCalibrationDialog("Gist_Form", "проверка регистрации параметров", kClientWidth, kClientHeight) {
   PageControl1 = new QTabWidget(this);
   PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
   BuildStatisticsPage();
