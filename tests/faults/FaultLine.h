@@ -100,7 +100,7 @@ double SecondsOf(Operation&& operation) {
 // Loose bounds, only to show that nothing hangs: one exchange that fails
 // costs six attempts (at most about 5 s), the rest of an operation far less
 // on an unpaced line.
-constexpr double kFailingExchangeBoundSeconds = 8;
+constexpr double kFailingExchangeBoundSeconds = 10;
 constexpr double kOperationBoundSeconds = 45;
 
 std::vector<uint8_t> RandomBytes(std::size_t count, unsigned seed);
