@@ -86,7 +86,12 @@ if(TARGET k7_valueformat)
   endforeach()
 endif()
 
+# The Windows-only cases; the adapter restart's waits take a program of
+# their own, so that it runs beside the others.
+set(K7_ADAPTER_CASES
+  ${CMAKE_CURRENT_SOURCE_DIR}/cases/UsbAdapterRestartTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cases/FakePortDevice.cpp)
 file(GLOB K7_WINE_CASES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cases/*.cpp)
-if(K7_WINE_CASES)
-  k7_windows_test(test_wine ${K7_WINE_CASES})
-endif()
+list(REMOVE_ITEM K7_WINE_CASES ${K7_ADAPTER_CASES})
+k7_windows_test(test_wine ${K7_WINE_CASES})
+k7_windows_test(test_wine_adapter ${K7_ADAPTER_CASES})
