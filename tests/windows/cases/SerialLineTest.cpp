@@ -79,7 +79,7 @@ TEST_F(SerialLineTest, SilentReadLastsItsTotalTimeOut) {
 
 // Bytes that stop coming end a long read 200 ms after the last one, long
 // before its total time-out (200 + 100 * 34 ms at 1200 baud).
-TEST_F(SerialLineTest, SilenceAfterABytesEndsAReadAfterTheInterval) {
+TEST_F(SerialLineTest, SilenceAfterSomeBytesEndsAReadAfterTheInterval) {
   ASSERT_TRUE(ComOpen(1, 1200, true, false));
   recorder.Write({1, 2, 3, 4, 5});
   std::vector<uint8_t> buffer(100);
