@@ -28,6 +28,10 @@ def seconds(entry):
     return entry["real_time"] * UNIT_SECONDS[entry.get("time_unit", "ns")]
 
 
+def duration(value):
+    return f"{value * 1000:.2f} ms" if value < 1 else f"{value:.3f} s"
+
+
 def idle(folder):
     path = os.path.join(folder, "idle.txt")
     if not os.path.exists(path):
@@ -61,9 +65,9 @@ def main(folder):
         entry = transfer.get(name)
         line = exchanges * LINE_EXCHANGE_MS / 1000
         if not entry:
-            rows.append((f"{what} ({exchanges} exchanges)", "not run", f"{line:.3f} s", ""))
+            rows.append((f"{what} ({exchanges} exchanges)", "not run", duration(line), ""))
             continue
-        rows.append((f"{what} ({exchanges} exchanges)", f"{seconds(entry):.3f} s", f"{line:.3f} s",
+        rows.append((f"{what} ({exchanges} exchanges)", duration(seconds(entry)), duration(line),
                      f"{entry['ratio_to_line']:.3f}"))
 
     start = startup.get("BM_StartToUnfoldedPanel")
