@@ -32,8 +32,8 @@ class Interaction {
   virtual Answer AskYesNo(const std::string& text) = 0;
   virtual Answer AskYesNoCancel(const std::string& text) = 0;
   // The chosen file's path, or nothing when the user cancelled.
-  virtual std::optional<std::string> OpenFileDialog(const FileDialogSpec& spec) = 0;
-  virtual std::optional<std::string> SaveFileDialog(const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> OpenFileDialog(const FileDialogSpec& dialogSetup) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const FileDialogSpec& dialogSetup) = 0;
   virtual void Beep() = 0;
   virtual LocalDateTime Now() = 0;
   // Lets pending window events (timers, repaints) run once.

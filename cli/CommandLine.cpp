@@ -44,8 +44,8 @@ constexpr std::array<CommandSpec, 6> Commands = {{
 }};
 
 const CommandSpec* FindSpec(const QString& name) {
-  for (const CommandSpec& spec : Commands) {
-    if (name == QLatin1String(spec.name)) return &spec;
+  for (const CommandSpec& entry : Commands) {
+    if (name == QLatin1String(entry.name)) return &entry;
   }
   return nullptr;
 }
@@ -83,13 +83,13 @@ struct CommandOptions {
   QCommandLineOption azimuth{"azimuth",
                              "Show the azimuth column (the recorder has a wind sensor: settings byte 2941 = 0xFF)."};
 
-  void AddTo(QCommandLineParser& parser, const CommandSpec& spec) {
-    if (spec.kind == Kind::Recorder) {
+  void AddTo(QCommandLineParser& parser, const CommandSpec& entry) {
+    if (entry.kind == Kind::Recorder) {
       parser.addOption(port);
-      if (spec.maxFiles > 0) parser.addOption(yes);
+      if (entry.maxFiles > 0) parser.addOption(yes);
     }
-    if (QLatin1String(spec.name) == QLatin1String("write-settings")) parser.addOption(force);
-    if (QLatin1String(spec.name) == QLatin1String("report")) {
+    if (QLatin1String(entry.name) == QLatin1String("write-settings")) parser.addOption(force);
+    if (QLatin1String(entry.name) == QLatin1String("report")) {
       parser.addOptions({csv, separator, decimal, azimuth});
     }
   }
@@ -120,20 +120,20 @@ bool ReadReportOptions(const QCommandLineParser& parser, const CommandOptions& o
   return true;
 }
 
-bool ReadRecorderOptions(const QCommandLineParser& parser, const CommandOptions& o, const CommandSpec& spec,
+bool ReadRecorderOptions(const QCommandLineParser& parser, const CommandOptions& o, const CommandSpec& entry,
                          RecorderOptions& recorder) {
   if (parser.isSet(o.port)) {
     if (parser.value(o.port).isEmpty()) return UsageError("--port needs a device path");
     recorder.port = Utf8(parser.value(o.port));
   }
-  recorder.yes = spec.maxFiles > 0 && parser.isSet(o.yes);
-  recorder.force = QLatin1String(spec.name) == QLatin1String("write-settings") && parser.isSet(o.force);
+  recorder.yes = entry.maxFiles > 0 && parser.isSet(o.yes);
+  recorder.force = QLatin1String(entry.name) == QLatin1String("write-settings") && parser.isSet(o.force);
   return true;
 }
 
-int Dispatch(const CommandSpec& spec, const std::vector<std::string>& files, const RecorderOptions& recorder,
+int Dispatch(const CommandSpec& entry, const std::vector<std::string>& files, const RecorderOptions& recorder,
              const ReportOptions& report) {
-  const std::string name = spec.name;
+  const std::string name = entry.name;
   if (name == "find") return RunFind(recorder);
   if (name == "read-settings") return RunReadSettings(files[0], recorder);
   if (name == "write-settings") return RunWriteSettings(files[0], recorder);
@@ -142,16 +142,16 @@ int Dispatch(const CommandSpec& spec, const std::vector<std::string>& files, con
   return ReportStorageFile(files[0], report);
 }
 
-int RunCommand(const CommandSpec& spec, QStringList arguments) {
+int RunCommand(const CommandSpec& entry, QStringList arguments) {
   arguments[0] = QStringLiteral("kameya7-cli");  // as the usage lines name it
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromUtf8(spec.summary));
+  parser.setApplicationDescription(QString::fromUtf8(entry.summary));
   const QCommandLineOption help = parser.addHelpOption();
   CommandOptions options;
-  options.AddTo(parser, spec);
-  parser.addPositionalArgument(QLatin1String(spec.name), QStringLiteral("this command"), QLatin1String(spec.name));
-  const QStringList fileNames = QString::fromUtf8(spec.files).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  const QStringList helps = QString::fromUtf8(spec.filesHelp).split(QLatin1Char('|'));
+  options.AddTo(parser, entry);
+  parser.addPositionalArgument(QLatin1String(entry.name), QStringLiteral("this command"), QLatin1String(entry.name));
+  const QStringList fileNames = QString::fromUtf8(entry.files).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const QStringList helps = QString::fromUtf8(entry.filesHelp).split(QLatin1Char('|'));
   for (qsizetype i = 0; i < fileNames.size(); ++i) {
     parser.addPositionalArgument(fileNames[i], helps.value(i), fileNames[i]);
   }
@@ -162,19 +162,19 @@ int RunCommand(const CommandSpec& spec, QStringList arguments) {
   }
   QStringList positional = parser.positionalArguments();
   positional.removeFirst();  // the command itself
-  if (positional.size() < spec.minFiles || positional.size() > spec.maxFiles) {
-    UsageError(std::string("usage: kameya7-cli ") + spec.name + " [options] " + spec.files);
+  if (positional.size() < entry.minFiles || positional.size() > entry.maxFiles) {
+    UsageError(std::string("usage: kameya7-cli ") + entry.name + " [options] " + entry.files);
     return ExitUsage;
   }
   std::vector<std::string> files;
   for (const QString& file : positional) files.push_back(Utf8(file));
   RecorderOptions recorder;
   ReportOptions report;
-  if (spec.kind == Kind::Recorder && !ReadRecorderOptions(parser, options, spec, recorder)) return ExitUsage;
-  if (QLatin1String(spec.name) == QLatin1String("report") && !ReadReportOptions(parser, options, report)) {
+  if (entry.kind == Kind::Recorder && !ReadRecorderOptions(parser, options, entry, recorder)) return ExitUsage;
+  if (QLatin1String(entry.name) == QLatin1String("report") && !ReadReportOptions(parser, options, report)) {
     return ExitUsage;
   }
-  return Dispatch(spec, files, recorder, report);
+  return Dispatch(entry, files, recorder, report);
 }
 
 }  // namespace
@@ -196,10 +196,10 @@ int RunCommandLine(const QStringList& arguments) {
     std::cout << "kameya7-cli 01.03" << std::endl;
     return ExitOk;
   }
-  const CommandSpec* spec = FindSpec(first);
-  if (!spec) {
+  const CommandSpec* entry = FindSpec(first);
+  if (!entry) {
     UsageError("unknown command \"" + Utf8(first) + "\"");
     return ExitUsage;
   }
-  return RunCommand(*spec, arguments);
+  return RunCommand(*entry, arguments);
 }

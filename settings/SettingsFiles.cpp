@@ -49,16 +49,16 @@ std::string WithExtension(const std::string& name, const std::string& extension)
 }
 
 FileDialogSpec SettingsOpenDialog(const std::string& folder) {
-  FileDialogSpec spec;
-  spec.filter = SettingsFileFilter;
-  spec.initialFolder = folder;
-  return spec;
+  FileDialogSpec dialogSetup;
+  dialogSetup.filter = SettingsFileFilter;
+  dialogSetup.initialFolder = folder;
+  return dialogSetup;
 }
 
 FileDialogSpec SettingsSaveDialog(const std::string& folder) {
-  FileDialogSpec spec = SettingsOpenDialog(folder);
-  spec.hideReadOnly = true;
-  return spec;
+  FileDialogSpec dialogSetup = SettingsOpenDialog(folder);
+  dialogSetup.hideReadOnly = true;
+  return dialogSetup;
 }
 
 void LoadSettingsFileCommand(TransferHooks& hooks) {

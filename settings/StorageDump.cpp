@@ -112,11 +112,11 @@ void ReadStorageInto(const std::string& path, Readout& readout) {
 }  // namespace
 
 FileDialogSpec StorageSaveDialog(const std::string& folder) {
-  FileDialogSpec spec;
-  spec.filter = StorageFileFilter;
-  spec.initialFolder = folder;
-  spec.defaultExtension = StorageFileDefaultExtension;
-  return spec;
+  FileDialogSpec dialogSetup;
+  dialogSetup.filter = StorageFileFilter;
+  dialogSetup.initialFolder = folder;
+  dialogSetup.defaultExtension = StorageFileDefaultExtension;
+  return dialogSetup;
 }
 
 void DumpStorageCommand(TransferHooks& hooks) {

@@ -11,10 +11,10 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
-std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogSpec& spec) {
-  dialog.setNameFilter(QtFileFilter(spec.filter));
-  dialog.setDirectory(FromUtf8(spec.initialFolder));
-  dialog.setDefaultSuffix(QtDefaultSuffix(spec.defaultExtension));
+std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogSpec& dialogSetup) {
+  dialog.setNameFilter(QtFileFilter(dialogSetup.filter));
+  dialog.setDirectory(FromUtf8(dialogSetup.initialFolder));
+  dialog.setDefaultSuffix(QtDefaultSuffix(dialogSetup.defaultExtension));
 #ifndef Q_OS_WIN
   // Qt's own dialog follows the program's translation, so it speaks Russian
   // whatever the desktop's locale is.
@@ -51,19 +51,19 @@ Answer QtInteraction::AskYesNoCancel(const std::string& text) {
   return Answer::Cancel;
 }
 
-std::optional<std::string> QtInteraction::OpenFileDialog(const FileDialogSpec& spec) {
+std::optional<std::string> QtInteraction::OpenFileDialog(const FileDialogSpec& dialogSetup) {
   QFileDialog dialog(DialogParent(), QStringLiteral("Открыть"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // a missing file is the caller's to report
-  return RunFileDialog(dialog, spec);
+  return RunFileDialog(dialog, dialogSetup);
 }
 
-std::optional<std::string> QtInteraction::SaveFileDialog(const FileDialogSpec& spec) {
+std::optional<std::string> QtInteraction::SaveFileDialog(const FileDialogSpec& dialogSetup) {
   QFileDialog dialog(DialogParent(), QStringLiteral("Сохранить как"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The commands ask "replace?" themselves.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  return RunFileDialog(dialog, spec);
+  return RunFileDialog(dialog, dialogSetup);
 }
 
 void QtInteraction::Beep() { QApplication::beep(); }

@@ -19,16 +19,16 @@ Answer ScriptedInteraction::NextAnswer(const std::string& text) {
 Answer ScriptedInteraction::AskYesNo(const std::string& text) { return NextAnswer(text); }
 Answer ScriptedInteraction::AskYesNoCancel(const std::string& text) { return NextAnswer(text); }
 
-std::optional<std::string> ScriptedInteraction::OpenFileDialog(const FileDialogSpec& spec) {
-  dialogs.push_back(spec);
+std::optional<std::string> ScriptedInteraction::OpenFileDialog(const FileDialogSpec& dialogSetup) {
+  dialogs.push_back(dialogSetup);
   if (openFiles.empty()) return std::nullopt;
   auto f = openFiles.front();
   openFiles.pop_front();
   return f;
 }
 
-std::optional<std::string> ScriptedInteraction::SaveFileDialog(const FileDialogSpec& spec) {
-  dialogs.push_back(spec);
+std::optional<std::string> ScriptedInteraction::SaveFileDialog(const FileDialogSpec& dialogSetup) {
+  dialogs.push_back(dialogSetup);
   if (saveFiles.empty()) return std::nullopt;
   auto f = saveFiles.front();
   saveFiles.pop_front();

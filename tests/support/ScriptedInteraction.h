@@ -36,8 +36,8 @@ class ScriptedInteraction : public Interaction {
   void ShowMessage(const std::string& text) override;
   Answer AskYesNo(const std::string& text) override;
   Answer AskYesNoCancel(const std::string& text) override;
-  std::optional<std::string> OpenFileDialog(const FileDialogSpec& spec) override;
-  std::optional<std::string> SaveFileDialog(const FileDialogSpec& spec) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogSpec& dialogSetup) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogSpec& dialogSetup) override;
   void Beep() override;
   LocalDateTime Now() override;
   void ProcessEvents() override;

@@ -37,8 +37,8 @@ class UsbAdapterRestartTest : public ::testing::TestWithParam<RestartCase> {};
 TEST_P(UsbAdapterRestartTest, RestartsEachMatchingDeviceWithBothWaits) {
   const RestartCase& c = GetParam();
   std::vector<std::unique_ptr<FakePortDevice>> devices;
-  for (const DeviceSpec& spec : c.devices) {
-    devices.push_back(std::make_unique<FakePortDevice>(spec.hardwareIds, spec.capabilities));
+  for (const DeviceSpec& fakeDevice : c.devices) {
+    devices.push_back(std::make_unique<FakePortDevice>(fakeDevice.hardwareIds, fakeDevice.capabilities));
     ASSERT_TRUE(devices.back()->registered());
   }
   ScriptedInteraction ui;
