@@ -11,22 +11,6 @@ class ClockOperationsTest : public SimulatorTest {
     SimulatorTest::SetUp();
     ui.now = {2026, 12, 21, 10, 57, 30, 1};  // Monday
   }
-  void SetStorage(int32_t address, const std::vector<uint8_t>& bytes) {
-    simulator.WithMemories([&](sim::Memories& m) {
-      std::copy(bytes.begin(), bytes.end(), m.storage.begin() + address);
-    });
-  }
-  std::vector<uint8_t> Storage(int32_t address, size_t count) {
-    return simulator.WithMemories([&](sim::Memories& m) {
-      return std::vector<uint8_t>(m.storage.begin() + address, m.storage.begin() + address + count);
-    });
-  }
-  std::vector<std::pair<int, int>> TakeExchanges() {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& f : Frames()) out.emplace_back(f[0], f[7] | f[8] << 8);
-    simulator.ClearReceived();
-    return out;
-  }
 };
 
 TEST_F(ClockOperationsTest, WriteClockPutsTheRecordDateWordFirst) {

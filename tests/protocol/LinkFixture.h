@@ -3,11 +3,13 @@
 // pty), as the search leaves it: port open at 38400 baud, LinkOpen true.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "COM_PORT.h"
@@ -56,7 +58,8 @@ inline sim::Options StillCrane() {
   return options;
 }
 
-// The simulator on COM1.
+// The simulator on COM1, with the frames it received and its storage memory
+// at hand.
 class SimulatorTest : public ::testing::Test {
  protected:
   explicit SimulatorTest(sim::Options options = StillCrane()) : simulator(std::move(options)) {}
@@ -69,6 +72,25 @@ class SimulatorTest : public ::testing::Test {
   void TearDown() override { CloseLink(); }
 
   std::vector<std::array<uint8_t, 11>> Frames() const { return simulator.ReceivedFrames(); }
+  // (code, address) of every frame since the last check.
+  std::vector<std::pair<int, int>> TakeExchanges() {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& f : Frames()) out.emplace_back(f[0], f[7] | f[8] << 8);
+    simulator.ClearReceived();
+    return out;
+  }
+
+  // The recorder's storage memory, written and read behind the link's back.
+  void SetStorage(int32_t address, const std::vector<uint8_t>& bytes) {
+    simulator.WithMemories([&](sim::Memories& m) {
+      std::copy(bytes.begin(), bytes.end(), m.storage.begin() + address);
+    });
+  }
+  std::vector<uint8_t> Storage(int32_t address, size_t count) {
+    return simulator.WithMemories([&](sim::Memories& m) {
+      return std::vector<uint8_t>(m.storage.begin() + address, m.storage.begin() + address + count);
+    });
+  }
 
   ScriptedInteraction ui;
   sim::Simulator simulator;

@@ -4,26 +4,7 @@
 
 namespace {
 
-class TextOperationsTest : public SimulatorTest {
- protected:
-  void SetStorage(int32_t address, const std::vector<uint8_t>& bytes) {
-    simulator.WithMemories([&](sim::Memories& m) {
-      std::copy(bytes.begin(), bytes.end(), m.storage.begin() + address);
-    });
-  }
-  std::vector<uint8_t> Storage(int32_t address, size_t count) {
-    return simulator.WithMemories([&](sim::Memories& m) {
-      return std::vector<uint8_t>(m.storage.begin() + address, m.storage.begin() + address + count);
-    });
-  }
-  // (code, address) of every frame since the last check.
-  std::vector<std::pair<int, int>> TakeExchanges() {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& f : Frames()) out.emplace_back(f[0], f[7] | f[8] << 8);
-    simulator.ClearReceived();
-    return out;
-  }
-};
+using TextOperationsTest = SimulatorTest;
 
 std::vector<uint8_t> Counted(const std::string& text) {
   std::vector<uint8_t> bytes(text.size() + 1);

@@ -13,6 +13,7 @@
 #include "AddressMap.h"
 #include "CalibrationDialog.h"
 #include "CalibrationSupport.h"
+#include "ConnectedProgram.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "Just_Azimut_.h"
@@ -95,22 +96,16 @@ class CalibrationTest : public QObject {
   TThreePointCalibrationForm* Open(int dialog, double volts, double shownVolts);
   TThreePointCalibrationForm* Open(int dialog, double volts) { return Open(dialog, volts, volts); }
 
-  std::unique_ptr<ProgramFixture> f_;
-  std::unique_ptr<ImageSnapshot> downloaded_;
+  ConnectedProgram f_;
   QColor editColour_;
 };
 
 void CalibrationTest::initTestCase() {
-  sim::Options options;
-  options.craneMoves = false;
-  f_ = std::make_unique<ProgramFixture>(std::vector<PortKind>{PortKind::Recorder}, options);
-  f_->Connect();
-  f_->StartLiveTimer();
-  downloaded_ = std::make_unique<ImageSnapshot>();
+  f_.Connect(ConnectedProgram::Live::StillCrane);
   editColour_ = Just_Dlina_Form->X1->Color();
 }
 
-void CalibrationTest::cleanupTestCase() { f_.reset(); }
+void CalibrationTest::cleanupTestCase() { f_.Disconnect(); }
 
 void CalibrationTest::init() {
   f_->ui.answers.clear();
@@ -126,7 +121,7 @@ void CalibrationTest::cleanup() {
     form->hide();
     for (int point = 1; point <= 3; ++point) form->PointVolts(point)->SetColor(editColour_);
   }
-  downloaded_->Restore();
+  f_.RestoreImage();
 }
 
 TThreePointCalibrationForm* CalibrationTest::Open(int dialog, double volts, double shownVolts) {

@@ -22,12 +22,6 @@ namespace {
 constexpr int kTimeoutMs = 10000;
 constexpr uint16_t kReferenceCode = 4000;  // with 5 V: 1.25 mV a code
 
-sim::Options StillCrane() {
-  sim::Options options;
-  options.craneMoves = false;
-  return options;
-}
-
 // An image in which the load sensor's voltage is the weight in tonnes, the
 // boom is fixed and every reach lies below the first reach point, so the
 // rated capacity is that point's `capacity`.

@@ -12,6 +12,7 @@
 
 #include "AddressMap.h"
 #include "CalibrationSupport.h"
+#include "ConnectedProgram.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "Geometry_.h"
@@ -87,21 +88,16 @@ class GeometryTest : public QObject {
  private:
   void Open();
 
-  std::unique_ptr<ProgramFixture> f_;
-  std::unique_ptr<ImageSnapshot> downloaded_;
+  ConnectedProgram f_;
 };
 
 void GeometryTest::initTestCase() {
-  sim::Options options;
-  options.craneMoves = false;
-  f_ = std::make_unique<ProgramFixture>(std::vector<PortKind>{PortKind::Recorder}, options);
-  f_->Connect();
-  f_->StartLiveTimer();
+  f_.Connect(ConnectedProgram::Live::StillCrane);
   StoreConsistentPoints();
-  downloaded_ = std::make_unique<ImageSnapshot>();
+  f_.KeepImage();
 }
 
-void GeometryTest::cleanupTestCase() { f_.reset(); }
+void GeometryTest::cleanupTestCase() { f_.Disconnect(); }
 
 void GeometryTest::init() {
   f_->ui.messages.clear();
@@ -111,7 +107,7 @@ void GeometryTest::init() {
 void GeometryTest::cleanup() {
   for (QWidget* dialog : std::initializer_list<QWidget*>{Geometry_Form, Sens_Form, Just_Dlina_Form, Just_Azimut_Form})
     dialog->close();
-  downloaded_->Restore();
+  f_.RestoreImage();
 }
 
 void GeometryTest::Open() {

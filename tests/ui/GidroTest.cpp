@@ -10,6 +10,7 @@
 
 #include "AddressMap.h"
 #include "CalibrationSupport.h"
+#include "ConnectedProgram.h"
 #include "DialogLinks.h"
 #include "ExtEdit.h"
 #include "Gidro_.h"
@@ -43,16 +44,13 @@ class GidroTest : public QObject {
  private:
   void Open();
 
-  std::unique_ptr<ProgramFixture> f_;
-  std::unique_ptr<ImageSnapshot> downloaded_;
+  ConnectedProgram f_;
   std::function<void()> sensorsLink_;
   int rodRowRefreshes_ = 0;
 };
 
 void GidroTest::initTestCase() {
-  f_ = std::make_unique<ProgramFixture>();
-  f_->Connect();
-  downloaded_ = std::make_unique<ImageSnapshot>();
+  f_.Connect();
   sensorsLink_ = SensorsRodPressureRowLink;
   SensorsRodPressureRowLink = [this] { ++rodRowRefreshes_; };
   // The start-up enables the hidden button for weighing by cylinder pressure.
@@ -61,7 +59,7 @@ void GidroTest::initTestCase() {
 
 void GidroTest::cleanupTestCase() {
   SensorsRodPressureRowLink = sensorsLink_;
-  f_.reset();
+  f_.Disconnect();
 }
 
 void GidroTest::init() {
@@ -72,7 +70,7 @@ void GidroTest::init() {
 void GidroTest::cleanup() {
   Gidro_Form->close();
   Gidro_Form->CheckBox1->setChecked(false);  // as after start
-  downloaded_->Restore();
+  f_.RestoreImage();
 }
 
 void GidroTest::Open() {

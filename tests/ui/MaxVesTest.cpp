@@ -13,6 +13,7 @@
 
 #include "AddressMap.h"
 #include "CalibrationSupport.h"
+#include "ConnectedProgram.h"
 #include "Cp1251.h"
 #include "MaxVes_.h"
 #include "ProgramFixture.h"
@@ -92,23 +93,20 @@ class MaxVesTest : public QObject {
  private:
   void Open();
 
-  std::unique_ptr<ProgramFixture> f_;
-  std::unique_ptr<ImageSnapshot> downloaded_;
+  ConnectedProgram f_;
 };
 
 void MaxVesTest::initTestCase() {
-  f_ = std::make_unique<ProgramFixture>();
-  f_->Connect();
-  downloaded_ = std::make_unique<ImageSnapshot>();
+  f_.Connect();
 }
 
-void MaxVesTest::cleanupTestCase() { f_.reset(); }
+void MaxVesTest::cleanupTestCase() { f_.Disconnect(); }
 
 void MaxVesTest::init() { StoreThreeRecords(); }
 
 void MaxVesTest::cleanup() {
   MaxVes_Form->close();
-  downloaded_->Restore();
+  f_.RestoreImage();
 }
 
 void MaxVesTest::Open() {

@@ -8,6 +8,7 @@
 
 #include "AddressMap.h"
 #include "CalibrationSupport.h"
+#include "ConnectedProgram.h"
 #include "Cp1251.h"
 #include "OP_Name_.h"
 #include "ProgramFixture.h"
@@ -46,22 +47,19 @@ class OPNameTest : public QObject {
  private:
   void Open();
 
-  std::unique_ptr<ProgramFixture> f_;
-  std::unique_ptr<ImageSnapshot> downloaded_;
+  ConnectedProgram f_;
 };
 
 void OPNameTest::initTestCase() {
-  f_ = std::make_unique<ProgramFixture>();
-  f_->Connect();
-  downloaded_ = std::make_unique<ImageSnapshot>();
+  f_.Connect();
 }
 
-void OPNameTest::cleanupTestCase() { f_.reset(); }
+void OPNameTest::cleanupTestCase() { f_.Disconnect(); }
 
 void OPNameTest::cleanup() {
   OP_Name_Form->close();
   Sens_Form->close();
-  downloaded_->Restore();
+  f_.RestoreImage();
 }
 
 void OPNameTest::Open() {

@@ -39,12 +39,6 @@ namespace {
 constexpr int kTimeoutMs = 10000;
 constexpr int kLogAddr = 2048, kLogRecordSize = 32, kLogRecords = 1984;
 
-sim::Options StillCrane() {
-  sim::Options options;
-  options.craneMoves = false;
-  return options;
-}
-
 using Memory = std::vector<uint8_t>;
 
 void PutWord(Memory& m, int address, uint16_t value) {

@@ -14,6 +14,7 @@
 #include "AddressMap.h"
 #include "CalibrationSupport.h"
 #include "CommandCodes.h"
+#include "ConnectedProgram.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "Gidro_.h"
@@ -72,20 +73,14 @@ class SensorTest : public QObject {
  private:
   void Open();
 
-  std::unique_ptr<ProgramFixture> f_;
-  std::unique_ptr<ImageSnapshot> downloaded_;
+  ConnectedProgram f_;
 };
 
 void SensorTest::initTestCase() {
-  sim::Options options;
-  options.craneMoves = false;
-  f_ = std::make_unique<ProgramFixture>(std::vector<PortKind>{PortKind::Recorder}, options);
-  f_->Connect();
-  f_->StartLiveTimer();
-  downloaded_ = std::make_unique<ImageSnapshot>();
+  f_.Connect(ConnectedProgram::Live::StillCrane);
 }
 
-void SensorTest::cleanupTestCase() { f_.reset(); }
+void SensorTest::cleanupTestCase() { f_.Disconnect(); }
 
 void SensorTest::init() {
   f_->ui.messages.clear();
@@ -95,7 +90,7 @@ void SensorTest::init() {
 void SensorTest::cleanup() {
   Sens_Form->close();
   Gidro_Form->close();
-  downloaded_->Restore();
+  f_.RestoreImage();
 }
 
 void SensorTest::Open() {

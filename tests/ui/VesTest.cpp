@@ -8,6 +8,7 @@
 
 #include "AddressMap.h"
 #include "CalibrationSupport.h"
+#include "ConnectedProgram.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "ProgramFixture.h"
@@ -55,20 +56,14 @@ class VesTest : public QObject {
   // Opens the dialog with the rope-force sensor at `volts` and waits for the reading.
   bool Open(double volts);
 
-  std::unique_ptr<ProgramFixture> f_;
-  std::unique_ptr<ImageSnapshot> downloaded_;
+  ConnectedProgram f_;
 };
 
 void VesTest::initTestCase() {
-  sim::Options options;
-  options.craneMoves = false;
-  f_ = std::make_unique<ProgramFixture>(std::vector<PortKind>{PortKind::Recorder}, options);
-  f_->Connect();
-  f_->StartLiveTimer();
-  downloaded_ = std::make_unique<ImageSnapshot>();
+  f_.Connect(ConnectedProgram::Live::StillCrane);
 }
 
-void VesTest::cleanupTestCase() { f_.reset(); }
+void VesTest::cleanupTestCase() { f_.Disconnect(); }
 
 void VesTest::init() {
   f_->ui.answers.clear();
@@ -78,7 +73,7 @@ void VesTest::init() {
 
 void VesTest::cleanup() {
   Ves_Form->close();
-  downloaded_->Restore();
+  f_.RestoreImage();
 }
 
 bool VesTest::Open(double volts) {

@@ -10,6 +10,7 @@
 
 #include "AddressMap.h"
 #include "CalibrationSupport.h"
+#include "ConnectedProgram.h"
 #include "DialogLinks.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
@@ -49,20 +50,14 @@ class VyletTest : public QObject {
  private:
   bool Open();
 
-  std::unique_ptr<ProgramFixture> f_;
-  std::unique_ptr<ImageSnapshot> downloaded_;
+  ConnectedProgram f_;
   QWidget geometry_;  // stands for the crane geometry dialog
   std::function<QWidget*()> geometryLink_;
 };
 
 void VyletTest::initTestCase() {
-  sim::Options options;
-  options.craneMoves = false;
-  f_ = std::make_unique<ProgramFixture>(std::vector<PortKind>{PortKind::Recorder}, options);
-  f_->Connect();
-  f_->StartLiveTimer();
+  f_.Connect(ConnectedProgram::Live::StillCrane);
   SetSensorVolts(*f_, LengthChannel, 2.5);
-  downloaded_ = std::make_unique<ImageSnapshot>();
   geometryLink_ = GeometryDialogLink;
   geometry_.resize(200, 100);
   GeometryDialogLink = [this] { return &geometry_; };
@@ -70,7 +65,7 @@ void VyletTest::initTestCase() {
 
 void VyletTest::cleanupTestCase() {
   GeometryDialogLink = geometryLink_;
-  f_.reset();
+  f_.Disconnect();
 }
 
 void VyletTest::init() { SettingsDirty = false; }
@@ -78,7 +73,7 @@ void VyletTest::init() { SettingsDirty = false; }
 void VyletTest::cleanup() {
   Vylet_Form->close();
   geometry_.hide();
-  downloaded_->Restore();
+  f_.RestoreImage();
 }
 
 bool VyletTest::Open() {

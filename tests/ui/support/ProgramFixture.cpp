@@ -36,6 +36,12 @@ void UseFastWaits() {
   SetUsbSysfsRoot(emptySysfs.path().toStdString());
 }
 
+sim::Options StillCrane() {
+  sim::Options options;
+  options.craneMoves = false;
+  return options;
+}
+
 void ResetProgramState() {
   ComClose();
   LinkOpen = false;

@@ -26,6 +26,10 @@
 
 enum class PortKind { Missing, Silent, Recorder };
 
+// A simulated recorder whose crane stands still: its sensors read what a
+// test fixes, nothing drifts.
+sim::Options StillCrane();
+
 // Makes the long busy waits short (the three-second pause after the search,
 // the settle waits of an open) and points the USB adapter restart at an
 // empty sysfs tree, so start-up takes a fraction of a second. Once per
