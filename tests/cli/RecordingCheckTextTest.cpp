@@ -7,12 +7,9 @@
 #include "DecimalText.h"
 #include "Errors.h"
 #include "Fixtures.h"
+#include "FormatValue.h"
 #include "RecordingCheckText.h"
 #include "StorageReport.h"
-
-#ifdef KAMEYA7_HAVE_FORMAT_VALUE
-#include "FormatValue.h"
-#endif
 
 namespace {
 
@@ -66,9 +63,8 @@ TEST(LogPosition, NamesTheRecordWrittenLast) {
   EXPECT_EQ(LastLogIndex(40000), 1983);
 }
 
-#ifdef KAMEYA7_HAVE_FORMAT_VALUE
-// The grid's patterns rendered by the controls' general formatter and by the
-// core's fixed-decimal rendering read alike.
+// The grid's patterns rendered by the general pattern formatter and by the
+// fixed-decimal rendering read alike.
 TEST(FixedDecimalText, AgreesWithThePatternFormatter) {
   const struct {
     const char* pattern;
@@ -84,7 +80,14 @@ TEST(FixedDecimalText, AgreesWithThePatternFormatter) {
     }
   }
 }
-#endif
+
+// A number beyond the double's range is rendered from its own digits.
+TEST(FixedDecimalText, KeepsANumberBeyondTheDoubleRange) {
+  const std::string text = FixedDecimalText(-1e400L, 1);
+  EXPECT_EQ(text.substr(0, 3), "-10");
+  EXPECT_EQ(text.size(), 1u + 401u + 2u);
+  EXPECT_EQ(text.find_first_not_of("-0123456789."), std::string::npos);
+}
 
 TEST(StorageDecode, ReadsTheFixture) {
   const Bytes storage = StorageFixture({{3, 0x05, FixtureStamp, 12.5, 3.25, 87.5, 270}});

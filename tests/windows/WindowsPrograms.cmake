@@ -68,24 +68,6 @@ foreach(source IN LISTS K7_SETTINGS_TESTS)
   k7_windows_test(${name} ${source})
 endforeach()
 
-# The controls' number rendering and typed-text scanner are standard C++:
-# their tables run on Windows too, from the Qt-free part of controls/.
-set(K7_CONTROLS_DIR ${CMAKE_SOURCE_DIR}/controls)
-if(NOT TARGET k7_valueformat AND EXISTS ${K7_CONTROLS_DIR}/FormatValue.cpp)
-  add_library(k7_valueformat STATIC ${K7_CONTROLS_DIR}/FormatValue.cpp ${K7_CONTROLS_DIR}/ParseText.cpp)
-  target_include_directories(k7_valueformat PUBLIC ${K7_CONTROLS_DIR})
-  target_link_libraries(k7_valueformat PUBLIC k7_base)
-  kameya7_warnings(k7_valueformat)
-endif()
-if(TARGET k7_valueformat)
-  foreach(name FormatValueTest ParseTextTest)
-    if(EXISTS ${K7_TESTS_DIR}/controls/${name}.cpp)
-      k7_windows_test(${name} ${K7_TESTS_DIR}/controls/${name}.cpp)
-      target_link_libraries(${name} PRIVATE k7_valueformat)
-    endif()
-  endforeach()
-endif()
-
 # The Windows-only cases; the adapter restart's waits take a program of
 # their own, so that it runs beside the others.
 set(K7_ADAPTER_CASES
