@@ -93,7 +93,7 @@ QGroupBox* MakeGroupBox(const char* caption, QWidget* parent, int top, int heigh
   return box;
 }
 
-// VCL's Enabled := true does not restart a running timer; QTimer::start would.
+// Switching on a timer that already runs must not restart its interval; QTimer::start would.
 void EnableTimer(QTimer* timer) {
   if (!timer->isActive()) timer->start();
 }
