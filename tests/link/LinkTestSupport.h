@@ -1,6 +1,7 @@
 #pragma once
 // Small fixtures of the link tests: a pseudo-terminal whose master side the
 // test holds, a temporary directory, and a scoped environment variable.
+#include "TestFiles.h"
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -83,6 +84,3 @@ class ScopedEnv {
   std::optional<std::string> saved_;
 };
 
-// Writes `text` to `file`, creating the folders on the way.
-void WriteFile(const std::filesystem::path& file, const std::string& text);
-std::string ReadFile(const std::filesystem::path& file);

@@ -19,7 +19,7 @@ add_executable(kameya7-wine-peer
   ${K7_TESTS_DIR}/protocol/ScriptedDevice.cpp)
 target_include_directories(kameya7-wine-peer PRIVATE
   peer wire ${K7_TESTS_DIR}/link ${K7_TESTS_DIR}/protocol)
-target_link_libraries(kameya7-wine-peer PRIVATE k7_sim)
+target_link_libraries(kameya7-wine-peer PRIVATE k7_sim k7_testsupport)
 kameya7_warnings(kameya7-wine-peer)
 
 # The serial shim: modem lines, exclusive use and no controlling terminal
