@@ -2,7 +2,8 @@
 # find (vcpkg, a package manager, GTest_DIR) is used as it is; otherwise it
 # is compiled from source: Debian's googletest package in a mingw-w64 cross
 # build, or any GoogleTest source tree named by KAMEYA7_GTEST_SOURCE_DIR.
-# Without either, the program builds and its tests are left out.
+# Without either, the configure step fails: configure with
+# -DKAMEYA7_BUILD_TESTS=OFF to build the program alone.
 find_package(GTest QUIET)
 if(GTest_FOUND)
   return()
@@ -10,9 +11,8 @@ endif()
 
 set(KAMEYA7_GTEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH "GoogleTest sources for the Windows build")
 if(NOT EXISTS "${KAMEYA7_GTEST_SOURCE_DIR}/CMakeLists.txt")
-  message(WARNING "GoogleTest not found (set GTest_DIR or KAMEYA7_GTEST_SOURCE_DIR): tests are not built")
-  set(KAMEYA7_BUILD_TESTS OFF)
-  return()
+  message(FATAL_ERROR "GoogleTest not found: set GTest_DIR or KAMEYA7_GTEST_SOURCE_DIR, "
+                      "or configure with -DKAMEYA7_BUILD_TESTS=OFF")
 endif()
 
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

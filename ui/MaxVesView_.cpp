@@ -13,6 +13,7 @@
 
 #include "CapacityCurve.h"
 #include "LiveValues.h"
+#include "LoadMarker.h"
 #include "Placement.h"
 #include "Test_.h"
 

@@ -2,11 +2,6 @@
 # scripted pseudo-terminals, bare pseudo-terminals) on the Linux side. It
 # hosts the Linux tests' own device fixtures.
 set(K7_TESTS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/..)
-if(NOT TARGET k7_sim OR NOT EXISTS ${K7_TESTS_DIR}/link/LinkTestSupport.cpp
-   OR NOT EXISTS ${K7_TESTS_DIR}/protocol/ScriptedDevice.cpp)
-  return()
-endif()
-
 add_executable(kameya7-wine-peer
   peer/WinePeer.cpp
   peer/PeerSession.cpp

@@ -5,18 +5,6 @@
 # programs land in <build>/windows-tests, where scripts/test-windows runs
 # them under Wine.
 set(K7_TESTS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/..)
-foreach(layer k7_base k7_link k7_float24 k7_protocol k7_settings k7_testsupport)
-  if(NOT TARGET ${layer})
-    message(STATUS "Windows tests left out: ${layer} is not built")
-    return()
-  endif()
-endforeach()
-
-# The Linux-only tests: the port naming and the adapter restart of Linux
-# work on sysfs trees.
-set(K7_LINUX_ONLY_TESTS
-  ${K7_TESTS_DIR}/link/PortNamesTest.cpp
-  ${K7_TESTS_DIR}/link/UsbPortEnableTest.cpp)
 
 add_library(k7_wine_remote STATIC
   remote/PeerClient.cpp
@@ -45,35 +33,34 @@ kameya7_warnings(k7_wine_remote)
 function(k7_windows_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE
-    k7_wine_remote k7_settings k7_protocol k7_link k7_float24 k7_base GTest::gtest_main setupapi)
+    k7_wine_remote k7_settings k7_protocol k7_link k7_base GTest::gtest_main setupapi)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/windows-tests)
   kameya7_warnings(${name})
 endfunction()
 
+# The test lists of the Linux build, each file from its own folder.
 function(k7_windows_tests_of folder name)
-  file(GLOB sources CONFIGURE_DEPENDS ${K7_TESTS_DIR}/${folder}/*Test.cpp)
-  list(REMOVE_ITEM sources ${K7_LINUX_ONLY_TESTS})
-  if(sources)
-    k7_windows_test(${name} ${sources})
-  endif()
+  list(TRANSFORM ARGN PREPEND ${K7_TESTS_DIR}/${folder}/)
+  k7_windows_test(${name} ${ARGN})
 endfunction()
 
-k7_windows_tests_of(base test_base)
-k7_windows_tests_of(link test_link)
-k7_windows_tests_of(protocol test_protocol)
+include(${K7_TESTS_DIR}/base/Tests.cmake)
+include(${K7_TESTS_DIR}/link/Tests.cmake)
+include(${K7_TESTS_DIR}/protocol/Tests.cmake)
+include(${K7_TESTS_DIR}/settings/Tests.cmake)
+k7_windows_tests_of(base test_base ${K7_BASE_TESTS})
+k7_windows_tests_of(link test_link ${K7_LINK_TESTS})
+k7_windows_tests_of(protocol test_protocol ${K7_PROTOCOL_TESTS} ${K7_PROTOCOL_SLOW_TESTS})
 # One program per settings test file, as on Linux.
-file(GLOB K7_SETTINGS_TESTS CONFIGURE_DEPENDS ${K7_TESTS_DIR}/settings/*Test.cpp)
 foreach(source IN LISTS K7_SETTINGS_TESTS)
   get_filename_component(name ${source} NAME_WE)
-  k7_windows_test(${name} ${source})
+  k7_windows_tests_of(settings ${name} ${source})
 endforeach()
 
 # The Windows-only cases; the adapter restart's waits take a program of
 # their own, so that it runs beside the others.
-set(K7_ADAPTER_CASES
-  ${CMAKE_CURRENT_SOURCE_DIR}/cases/UsbAdapterRestartTest.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/cases/FakePortDevice.cpp)
-file(GLOB K7_WINE_CASES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cases/*.cpp)
-list(REMOVE_ITEM K7_WINE_CASES ${K7_ADAPTER_CASES})
+set(K7_ADAPTER_CASES cases/UsbAdapterRestartTest.cpp cases/FakePortDevice.cpp)
+set(K7_WINE_CASES cases/SerialLineTest.cpp cases/StartupPathTest.cpp)
+kameya7_all_listed(PATTERNS cases/*.cpp LISTED ${K7_ADAPTER_CASES} ${K7_WINE_CASES})
 k7_windows_test(test_wine ${K7_WINE_CASES})
 k7_windows_test(test_wine_adapter ${K7_ADAPTER_CASES})

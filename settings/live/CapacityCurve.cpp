@@ -13,12 +13,6 @@ constexpr Extended kAxisHeadroom = 1.05L;
 constexpr Extended kCurveStartShare = 0.5L;
 constexpr int kStepDivisions = 101;
 
-// A pixel figure as a whole number of pixels, held within +-limit.
-int Pixels(Extended value, int limit) {
-  if (std::isnan(value)) return 0;
-  return static_cast<int>(std::lround(std::clamp<Extended>(value, -limit, limit)));
-}
-
 }  // namespace
 
 CapacityCurve BuildCapacityCurve(const SettingsView& settings, int32_t mode) {
@@ -40,14 +34,3 @@ CapacityCurve BuildCapacityCurve(const SettingsView& settings, int32_t mode) {
 }
 
 CapacityCurve BuildCapacityCurve(int32_t mode) { return BuildCapacityCurve(CurrentSettings(), mode); }
-
-LoadMarkerPlace PlaceLoadMarker(const LoadMarkerPixels& pixels) {
-  LoadMarkerPlace place;
-  place.overload = pixels.loadPercent >= OverloadPercent;
-  place.height = std::max(Pixels(pixels.weightSize, LoadMarkerMaxHeight), LoadMarkerMinHeight);
-  const int centre =
-      std::clamp(Pixels(pixels.reachPosition, LoadMarkerMaxHeight), LoadMarkerMinCentre, LoadMarkerMaxCentre);
-  place.top = Pixels(pixels.zeroPosition, LoadMarkerMaxHeight) - place.height;
-  place.left = centre - LoadMarkerHalfWidth;
-  return place;
-}

@@ -1,0 +1,15 @@
+# The sources of the command line's library, without its main.cpp (read by
+# the build and by the Windows compile check).
+set(K7_CLI_SOURCES
+  CommandLine.cpp
+  ConsoleInteraction.cpp
+  ConsoleProgress.cpp
+  InputFile.cpp
+  Interrupt.cpp
+  LocalDateText.cpp
+  RecorderCommands.cpp
+  RecorderConnection.cpp
+  ReportCommand.cpp
+  ShowCommand.cpp
+  StorageReportText.cpp
+  TextWidth.cpp)

@@ -1,0 +1,26 @@
+# Sources are listed by name. This fails the configure step when a file of
+# the current folder that matches one of the patterns is neither a source of
+# one of the targets nor in the list given, so a new file no one listed is an
+# error instead of silently left out of the build:
+#   kameya7_all_listed(PATTERNS *.cpp TARGETS k7_link LISTED Helper.cpp)
+function(kameya7_all_listed)
+  cmake_parse_arguments(arg "" "" "PATTERNS;TARGETS;LISTED" ${ARGN})
+  set(names ${arg_LISTED})
+  foreach(target IN LISTS arg_TARGETS)
+    get_target_property(sources ${target} SOURCES)
+    list(APPEND names ${sources})
+  endforeach()
+  set(listed)
+  foreach(file IN LISTS names)
+    get_filename_component(file ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND listed ${file})
+  endforeach()
+  foreach(pattern IN LISTS arg_PATTERNS)
+    file(GLOB present CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+    foreach(file IN LISTS present)
+      if(NOT file IN_LIST listed)
+        message(FATAL_ERROR "${file} is not listed in ${CMAKE_CURRENT_LIST_FILE}: list it there or remove it")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

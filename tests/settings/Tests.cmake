@@ -1,0 +1,14 @@
+# The settings tests, one program each (read by the Linux and the Windows
+# builds).
+set(K7_SETTINGS_TESTS
+  AddressMapTest.cpp
+  CapacityCurveCellTest.cpp
+  CapacityCurveTest.cpp
+  LiveComputationTest.cpp
+  LiveTickTest.cpp
+  SensitivityTest.cpp
+  SettingsDecodeTest.cpp
+  SettingsFileTest.cpp
+  SettingsImageTest.cpp
+  TransferFailureTest.cpp
+  TransferTest.cpp)

@@ -1,0 +1,33 @@
+# The sources of the windows (read by the build and by the Windows compile check).
+set(K7_UI_SOURCES
+  About_.cpp
+  Application.cpp
+  CalibrationDialog.cpp
+  DateTimeText.cpp
+  DemoScreenshots.cpp
+  DialogLinks.cpp
+  Find_.cpp
+  Geometry_.cpp
+  Gidro_.cpp
+  Gist_.cpp
+  Info_.cpp
+  Just_Azimut_.cpp
+  Just_Dlina_.cpp
+  Just_Ugol_.cpp
+  LoadMarker.cpp
+  MaxVesView_.cpp
+  MaxVes_.cpp
+  OP_Name_.cpp
+  Pictures.cpp
+  Placement.cpp
+  ProgramFolder.cpp
+  Progress_.cpp
+  QtInteraction.cpp
+  Sensor_.cpp
+  Test_.cpp
+  ThreePointCalibration.cpp
+  Unit1.cpp
+  VersionText.cpp
+  Ves_.cpp
+  Vylet_.cpp
+  Windows.cpp)
