@@ -1,50 +1,42 @@
 #include "InputFile.h"
 
-#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
-namespace fs = std::filesystem;
+#include "BinaryFile.h"
 
 namespace {
-
-fs::path PathFromUtf8(const std::string& path) {
-  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
-}
 
 std::string Reason(int error) { return error ? std::strerror(error) : "input/output error"; }
 
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadInputFile(const std::string& path, std::size_t maxBytes, std::string& error) {
-  const fs::path file = PathFromUtf8(path);
-  std::error_code ec;
-  const fs::file_status status = fs::status(file, ec);
-  if (status.type() == fs::file_type::not_found) {
-    error = "no such file";
-    return std::nullopt;
+  std::vector<uint8_t> bytes;
+  FileKind kind = FileKind::Missing;
+  int code = 0;
+  if (ReadRegularFile(path, maxBytes, bytes, kind, code)) return bytes;
+  switch (kind) {
+    case FileKind::Missing:
+      error = "no such file";
+      break;
+    case FileKind::Directory:
+      error = "is a directory, not a file";
+      break;
+    case FileKind::Fifo:
+      error = "is a named pipe, not a file";
+      break;
+    case FileKind::Device:
+      error = "is a device, not a file";
+      break;
+    case FileKind::Socket:
+      error = "is a socket, not a file";
+      break;
+    case FileKind::Other:
+      error = code ? "cannot be read: " + Reason(code) : "is not a regular file";
+      break;
+    case FileKind::Regular:
+      error = "cannot be read: " + Reason(code);
+      break;
   }
-  if (ec) {
-    error = "cannot be read: " + ec.message();
-    return std::nullopt;
-  }
-  if (fs::is_directory(status)) {
-    error = "is a directory, not a file";
-    return std::nullopt;
-  }
-  errno = 0;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot be read: " + Reason(errno);
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes(maxBytes);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(maxBytes));
-  if (in.bad()) {
-    error = "cannot be read: " + Reason(errno);
-    return std::nullopt;
-  }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
+  return std::nullopt;
 }

@@ -9,6 +9,7 @@
 
 // At most `maxBytes` bytes of the file (a longer file gives maxBytes, which
 // the caller takes as "too long"). Nothing, with `error` set ("no such
-// file", "is a directory", "cannot be read: Permission denied"), when the
-// file cannot be read.
+// file", "is a directory, not a file", "is a named pipe, not a file",
+// "cannot be read: Permission denied"), when the
+// file cannot be read. Never waits on what is not a regular file.
 std::optional<std::vector<uint8_t>> ReadInputFile(const std::string& path, std::size_t maxBytes, std::string& error);

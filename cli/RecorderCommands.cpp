@@ -15,6 +15,7 @@
 #include "SettingsImage.h"
 #include "StorageDump.h"
 #include "StorageLayout.h"
+#include "TerminalText.h"
 #include "Transfers.h"
 
 namespace {
@@ -28,7 +29,9 @@ class NoWindowHooks : public TransferHooks {
   std::string ProgramFolder() override { return {}; }
 };
 
-void Fail(const std::string& text) { std::cerr << "kameya7-cli: " << text << std::endl; }
+// The texts name files and may quote them: printed with their control
+// characters made visible.
+void Fail(const std::string& text) { std::cerr << "kameya7-cli: " << VisibleText(text) << std::endl; }
 
 // One recorder command: the console interaction and progress bar, the
 // connection, the work, and the errors the shared code throws.
@@ -122,7 +125,7 @@ int RunReadSettings(const std::string& path, const RecorderOptions& options) {
       Fail(saved + ": not replaced");
       return ExitFailed;
     }
-    std::cout << "Settings read from the recorder into " << saved << " (" << SettingsFileSize << " bytes)"
+    std::cout << "Settings read from the recorder into " << VisibleText(saved) << " (" << SettingsFileSize << " bytes)"
               << std::endl;
     return ExitOk;
   });
@@ -152,7 +155,7 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
       Fail("settings not written: not confirmed");
       return ExitFailed;
     }
-    std::cout << "Settings from " << path << " written to the recorder" << std::endl;
+    std::cout << "Settings from " << VisibleText(path) << " written to the recorder" << std::endl;
     return ExitOk;
   });
 }
@@ -169,7 +172,7 @@ int RunDumpStorage(const std::string& path, const RecorderOptions& options) {
       Fail(dumped + ": not replaced");
       return ExitFailed;
     }
-    std::cout << "Storage read from the recorder into " << dumped << " (" << StorageSize << " bytes)" << std::endl;
+    std::cout << "Storage read from the recorder into " << VisibleText(dumped) << " (" << StorageSize << " bytes)" << std::endl;
     return ExitOk;
   });
 }

@@ -15,13 +15,15 @@
 #include "SettingsDecode.h"
 #include "SettingsFields.h"
 #include "StorageLayout.h"
+#include "TerminalText.h"
 #include "TextWidth.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-constexpr std::size_t NameWidth = 44;
-constexpr std::size_t ValueColumnMax = 36;
+// Unmapped bytes that differ are listed in runs of at most this many, so
+// that no hex run widens the value columns.
+constexpr int32_t HexRunBytes = 8;
 
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
@@ -34,7 +36,7 @@ std::optional<Bytes> LoadSettingsInput(const std::string& path) {
   auto bytes = ReadInputFile(path, static_cast<std::size_t>(StorageSize) + 1, error);
   if (bytes) error = SettingsFileSizeProblem(bytes->size());
   if (!error.empty()) {
-    std::cerr << "kameya7-cli: " << path << ": " << error << std::endl;
+    std::cerr << "kameya7-cli: " << VisibleText(path) << ": " << error << std::endl;
     return std::nullopt;
   }
   return bytes;
@@ -46,8 +48,14 @@ bool IsCapacityField(const SettingsFieldInstance& f) {
 
 bool IsModeNames(const SettingsFieldInstance& f) { return f.address == ModeNamesAddr; }
 
-// The mode names as their lines (raw text split at CR LF), nothing when the
-// length byte reads as empty.
+// A field's value as printed: the file's texts with their control
+// characters made visible.
+std::string ValueText(const SettingsFieldInstance& f, std::span<const uint8_t> image) {
+  return VisibleText(FieldValueText(f, image));
+}
+
+// The mode names as their lines (raw text split at CR LF, each made
+// visible), nothing when the length byte reads as empty.
 std::vector<std::string> ModeNameLines(const SettingsFieldInstance& f, std::span<const uint8_t> image) {
   const uint8_t length = image[static_cast<std::size_t>(f.address)];
   if (length == 0 || length > f.field->maxLength) return {};
@@ -57,12 +65,14 @@ std::vector<std::string> ModeNameLines(const SettingsFieldInstance& f, std::span
   std::size_t begin = 0;
   while (true) {
     const std::size_t end = text.find("\r\n", begin);
-    lines.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+    lines.push_back(VisibleText(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin)));
     if (end == std::string::npos) break;
     begin = end + 2;
   }
   return lines;
 }
+
+std::string LinesText(std::size_t count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
 
 std::string TrimRight(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -75,20 +85,27 @@ std::string AddressColumn(int32_t address) {
   return text;
 }
 
-void PrintLine(int32_t address, const std::string& name, const std::string& value) {
-  std::cout << AddressColumn(address) << PadRight(name, NameWidth) << "  " << value << '\n';
-}
+const std::string Indent(12, ' ');
 
-void PrintModeNames(const SettingsFieldInstance& f, std::span<const uint8_t> image) {
+// One printed field: address, name, value, and the lines that follow it
+// (the mode names, the capacity table).
+struct ShowRow {
+  int32_t address;
+  std::string name, value;
+  std::vector<std::string> below;
+};
+
+void AddModeNames(const SettingsFieldInstance& f, std::span<const uint8_t> image, std::vector<ShowRow>& rows) {
   const std::vector<std::string> lines = ModeNameLines(f, image);
   if (lines.empty()) {
-    PrintLine(f.address, f.name, FieldValueText(f, image));
+    rows.push_back({f.address, f.name, ValueText(f, image), {}});
     return;
   }
-  PrintLine(f.address, f.name, std::to_string(lines.size()) + " lines:");
+  ShowRow row{f.address, f.name, LinesText(lines.size()) + ":", {}};
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::cout << std::string(12, ' ') << PadRight(std::to_string(i + 1), 4) << '"' << lines[i] << "\"\n";
+    row.below.push_back(Indent + PadRight(std::to_string(i + 1), 4) + '"' + lines[i] + '"');
   }
+  rows.push_back(std::move(row));
 }
 
 // The capacity table's fields of one record, in the order the capacity grid
@@ -105,30 +122,61 @@ std::vector<const SettingsFieldInstance*> CapacityRow(const std::vector<Settings
   return row;
 }
 
-void PrintCapacityTable(const std::vector<SettingsFieldInstance>& fields, std::span<const uint8_t> image) {
-  const int32_t rows = CapacityRowsInUse(image);
-  PrintLine(CapacityTableAddr, "capacity table",
-            std::to_string(rows) + " of " + std::to_string(CapacityRecordCount) + " records in use");
-  if (rows == 0) return;
-  constexpr std::size_t Cell = 13;
-  std::string header = std::string(12, ' ') + PadRight("record", 8);
-  for (const SettingsFieldInstance* f : CapacityRow(fields, 0)) header += PadRight(f->field->name, Cell);
-  std::cout << TrimRight(header) << '\n';
-  for (int32_t r = 0; r < rows; ++r) {
-    std::string line = std::string(12, ' ') + PadRight(std::to_string(r), 8);
-    for (const SettingsFieldInstance* f : CapacityRow(fields, r)) line += PadRight(FieldValueText(*f, image), Cell);
-    std::cout << TrimRight(line) << '\n';
+// Cells in columns as wide as their widest cell, two blanks apart.
+std::vector<std::string> Columns(const std::vector<std::vector<std::string>>& cells, const std::string& indent) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : cells) {
+    if (widths.size() < row.size()) widths.resize(row.size(), 0);
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(row[c]));
+  }
+  std::vector<std::string> lines;
+  for (const auto& row : cells) {
+    std::string line = indent;
+    for (std::size_t c = 0; c < row.size(); ++c) line += PadRight(row[c], widths[c]) + "  ";
+    lines.push_back(TrimRight(line));
+  }
+  return lines;
+}
+
+void AddCapacityTable(const std::vector<SettingsFieldInstance>& fields, std::span<const uint8_t> image,
+                      std::vector<ShowRow>& rows) {
+  const int32_t inUse = CapacityRowsInUse(image);
+  ShowRow row{CapacityTableAddr, "capacity table",
+              std::to_string(inUse) + " of " + std::to_string(CapacityRecordCount) + " records in use",
+              {}};
+  if (inUse > 0) {
+    std::vector<std::vector<std::string>> cells(1, std::vector<std::string>{"record"});
+    for (const SettingsFieldInstance* f : CapacityRow(fields, 0)) cells[0].push_back(f->field->name);
+    for (int32_t r = 0; r < inUse; ++r) {
+      std::vector<std::string> line{std::to_string(r)};
+      for (const SettingsFieldInstance* f : CapacityRow(fields, r)) line.push_back(ValueText(*f, image));
+      cells.push_back(std::move(line));
+    }
+    row.below = Columns(cells, Indent);
+  }
+  rows.push_back(std::move(row));
+}
+
+void PrintRows(const std::vector<ShowRow>& rows) {
+  std::size_t nameWidth = DisplayWidth("field");
+  for (const ShowRow& row : rows) nameWidth = std::max(nameWidth, DisplayWidth(row.name));
+  std::cout << " address  " << PadRight("field", nameWidth) << "  value\n";
+  for (const ShowRow& row : rows) {
+    std::cout << TrimRight(AddressColumn(row.address) + PadRight(row.name, nameWidth) + "  " + row.value) << '\n';
+    for (const std::string& line : row.below) std::cout << line << '\n';
   }
 }
 
 int ReportDamage(const std::string& path, const std::vector<std::string>& damage) {
-  for (const std::string& line : damage) std::cerr << "kameya7-cli: " << path << ": " << line << std::endl;
+  for (const std::string& line : damage) {
+    std::cerr << "kameya7-cli: " << VisibleText(path) << ": " << VisibleText(line) << std::endl;
+  }
   return damage.empty() ? ExitOk : ExitDamaged;
 }
 
 bool RefuseErased(const std::string& path, std::span<const uint8_t> image) {
   if (!AllBytesErased(image)) return false;
-  std::cerr << "kameya7-cli: " << path << ": every byte is 0xFF: erased settings memory, nothing to show"
+  std::cerr << "kameya7-cli: " << VisibleText(path) << ": every byte is 0xFF: erased settings memory, nothing to show"
             << std::endl;
   return true;
 }
@@ -149,14 +197,14 @@ std::string HexRun(std::span<const uint8_t> image, int32_t address, int32_t size
     if (!text.empty()) text += ' ';
     text += byte;
   }
-  return text;
+  return text.empty() ? "(not in file)" : text;
 }
 
 void AddModeNameRows(const SettingsFieldInstance& f, std::span<const uint8_t> a, std::span<const uint8_t> b,
                      std::vector<DiffRow>& rows) {
   const auto linesA = ModeNameLines(f, a), linesB = ModeNameLines(f, b);
   if (linesA.empty() || linesB.empty()) {
-    rows.push_back({f.address, f.name, FieldValueText(f, a), FieldValueText(f, b)});
+    rows.push_back({f.address, f.name, ValueText(f, a), ValueText(f, b)});
     return;
   }
   const std::size_t count = std::max(linesA.size(), linesB.size());
@@ -167,15 +215,24 @@ void AddModeNameRows(const SettingsFieldInstance& f, std::span<const uint8_t> a,
   }
 }
 
+void AddUnmappedRows(const SettingsDifference& d, std::span<const uint8_t> a, std::span<const uint8_t> b,
+                     std::vector<DiffRow>& rows) {
+  for (int32_t from = d.address; from < d.address + d.size; from += HexRunBytes) {
+    const int32_t size = std::min(HexRunBytes, d.address + d.size - from);
+    const std::string name = size == 1 ? "unmapped byte " + std::to_string(from)
+                                       : "unmapped bytes " + std::to_string(from) + ".." +
+                                             std::to_string(from + size - 1);
+    rows.push_back({from, name, HexRun(a, from, size), HexRun(b, from, size)});
+  }
+}
+
 std::vector<DiffRow> DiffRows(const std::vector<SettingsFieldInstance>& fields, std::span<const uint8_t> a,
                               std::span<const uint8_t> b) {
   std::vector<DiffRow> rows;
   const int32_t inUse = std::max(CapacityRowsInUse(a), CapacityRowsInUse(b));
   for (const SettingsDifference& d : DiffSettingsImages(fields, a, b)) {
     if (!d.field) {
-      rows.push_back({d.address,
-                      "unmapped bytes " + std::to_string(d.address) + ".." + std::to_string(d.address + d.size - 1),
-                      HexRun(a, d.address, d.size), HexRun(b, d.address, d.size)});
+      AddUnmappedRows(d, a, b, rows);
       continue;
     }
     const SettingsFieldInstance& f = *d.field;
@@ -185,23 +242,24 @@ std::vector<DiffRow> DiffRows(const std::vector<SettingsFieldInstance>& fields, 
     }
     std::string name = f.name;
     if (IsCapacityField(f) && f.record >= inUse) name += " (not in use)";
-    rows.push_back({f.address, name, FieldValueText(f, a), FieldValueText(f, b)});
+    rows.push_back({f.address, name, ValueText(f, a), ValueText(f, b)});
   }
   return rows;
 }
 
-std::size_t ColumnWidth(const std::vector<DiffRow>& rows, const std::string& header, std::string DiffRow::*value) {
+std::size_t ColumnWidth(const std::vector<DiffRow>& rows, const std::string& header, std::string DiffRow::*cell) {
   std::size_t width = DisplayWidth(header);
-  for (const DiffRow& row : rows) width = std::max(width, DisplayWidth(row.*value));
-  return std::min(width, ValueColumnMax);
+  for (const DiffRow& row : rows) width = std::max(width, DisplayWidth(row.*cell));
+  return width;
 }
 
 void PrintDiff(const std::vector<DiffRow>& rows, const std::string& nameA, const std::string& nameB) {
+  const std::size_t nameWidth = ColumnWidth(rows, "field", &DiffRow::name);
   const std::size_t widthA = ColumnWidth(rows, nameA, &DiffRow::a);
-  std::cout << " address  " << PadRight("field", NameWidth) << "  " << PadRight(nameA, widthA) << "  " << nameB
+  std::cout << " address  " << PadRight("field", nameWidth) << "  " << PadRight(nameA, widthA) << "  " << nameB
             << '\n';
   for (const DiffRow& row : rows) {
-    std::cout << AddressColumn(row.address) << PadRight(row.name, NameWidth) << "  " << PadRight(row.a, widthA)
+    std::cout << AddressColumn(row.address) << PadRight(row.name, nameWidth) << "  " << PadRight(row.a, widthA)
               << "  " << row.b << '\n';
   }
 }
@@ -214,19 +272,20 @@ int ShowSettingsFile(const std::string& path) {
   const std::span<const uint8_t> image(*bytes);
   if (RefuseErased(path, image)) return ExitFailed;
   const std::vector<SettingsFieldInstance> fields = ExpandSettingsFields();
-  std::cout << "Settings file " << path << " (" << bytes->size() << " bytes)\n\n";
-  std::cout << " address  " << PadRight("field", NameWidth) << "  value\n";
+  std::vector<ShowRow> rows;
   bool capacityShown = false;
   for (const SettingsFieldInstance& f : fields) {
     if (IsCapacityField(f)) {
-      if (!capacityShown) PrintCapacityTable(fields, image);
+      if (!capacityShown) AddCapacityTable(fields, image, rows);
       capacityShown = true;
     } else if (IsModeNames(f)) {
-      PrintModeNames(f, image);
+      AddModeNames(f, image, rows);
     } else {
-      PrintLine(f.address, f.name, FieldValueText(f, image));
+      rows.push_back({f.address, f.name, ValueText(f, image), {}});
     }
   }
+  std::cout << "Settings file " << VisibleText(path) << " (" << bytes->size() << " bytes)\n\n";
+  PrintRows(rows);
   std::cout << std::flush;
   return ReportDamage(path, SettingsDamage(image));
 }
@@ -238,8 +297,8 @@ int CompareSettingsFiles(const std::string& pathA, const std::string& pathB) {
   if (RefuseErased(pathA, *a) || RefuseErased(pathB, *b)) return ExitFailed;
   const std::vector<SettingsFieldInstance> fields = ExpandSettingsFields();
   const std::vector<DiffRow> rows = DiffRows(fields, *a, *b);
-  std::string nameA = BaseName(pathA), nameB = BaseName(pathB);
-  if (nameA == nameB) nameA = pathA, nameB = pathB;
+  std::string nameA = VisibleText(BaseName(pathA)), nameB = VisibleText(BaseName(pathB));
+  if (nameA == nameB) nameA = VisibleText(pathA), nameB = VisibleText(pathB);
   if (rows.empty()) {
     std::cout << nameA << " and " << nameB << ": no differences\n" << std::flush;
   } else {

@@ -12,4 +12,5 @@ set(K7_CLI_SOURCES
   ReportCommand.cpp
   ShowCommand.cpp
   StorageReportText.cpp
+  TerminalText.cpp
   TextWidth.cpp)

@@ -10,6 +10,7 @@
 #include "RecordingCheckText.h"
 #include "ReportCommand.h"
 #include "StorageLayout.h"
+#include "TerminalText.h"
 #include "TextWidth.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::string TextValue(const StorageText& text) {
            " characters)";
   }
   if (text.length == 0) return "(empty)";
-  return "\"" + Cp1251ToUtf8(text.text) + "\"";
+  return "\"" + VisibleText(Cp1251ToUtf8(text.text)) + "\"";
 }
 
 void WriteServiceInfo(std::ostream& out, const StorageReport& report, const DateTimeFormatter& dateTimeText) {

@@ -1,17 +1,22 @@
 #include "BinaryFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <utility>
 
 #include "Errors.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #undef ReplaceFile  // windows.h maps it to ReplaceFileA; ours is the one in BinaryFile.h
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -25,49 +30,293 @@ std::filesystem::path PathFromUtf8(const std::string& path) {
 
 std::string Reason(int error) { return std::generic_category().message(error); }
 
-[[noreturn]] void Fail(const char* what, const std::string& path, int error) {
-  throw FileError(std::string(what) + " \"" + path + "\": " + Reason(error));
+[[noreturn]] void FailWith(const std::string& what, const std::string& path, const std::string& reason) {
+  throw FileError(what + " \"" + path + "\": " + reason);
 }
 
-std::FILE* OpenFile(const std::string& path, bool forWriting) {
-#ifdef _WIN32
-  return _wfopen(PathFromUtf8(path).c_str(), forWriting ? L"wb" : L"rb");
-#else
-  return std::fopen(path.c_str(), forWriting ? "wb" : "rb");
-#endif
-}
+[[noreturn]] void Fail(const char* what, const std::string& path, int error) { FailWith(what, path, Reason(error)); }
 
-int FlushToDisk(std::FILE* file) {
-  if (std::fflush(file) != 0) return errno;
-#ifdef _WIN32
-  if (_commit(_fileno(file)) != 0) return errno;
-#else
-  if (fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS) return errno;
-#endif
-  return 0;
-}
+constexpr const char* CannotOpen = "Не удаётся открыть файл";
+constexpr const char* CannotRead = "Не удаётся прочитать файл";
+constexpr const char* CannotWrite = "Не удаётся записать файл";
 
-std::string TemporaryPathFor(const std::string& path) { return path + ".~tmp"; }
-
-// Puts `from` in the place of `to`, replacing it in one step.
-std::error_code MoveOver(const std::string& from, const std::string& to) {
-#ifdef _WIN32
-  if (MoveFileExW(PathFromUtf8(from).c_str(), PathFromUtf8(to).c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return {};
+// Why a path that is not a regular file is refused, in the words of the
+// messages above.
+std::string NotAFileReason(FileKind kind) {
+  switch (kind) {
+    case FileKind::Directory:
+      return Reason(EISDIR);
+    case FileKind::Fifo:
+      return "это именованный канал, а не файл";
+    case FileKind::Device:
+      return "это устройство, а не файл";
+    case FileKind::Socket:
+      return "это сокет, а не файл";
+    default:
+      return "это не обычный файл";
   }
-  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+bool IsSeparator(char c) {
+#ifdef _WIN32
+  return c == '/' || c == '\\';
 #else
-  std::error_code ec;
-  std::filesystem::rename(PathFromUtf8(from), PathFromUtf8(to), ec);
-  return ec;
+  return c == '/';
 #endif
+}
+
+std::size_t LastSeparator(const std::string& path) {
+  for (std::size_t i = path.size(); i > 0; --i) {
+    if (IsSeparator(path[i - 1])) return i - 1;
+  }
+  return std::string::npos;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = LastSeparator(path);
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = LastSeparator(path);
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A name no one can guess: 48 random bits in hex.
+std::string RandomPart() {
+  std::random_device random;
+  const uint64_t bits = (static_cast<uint64_t>(random()) << 32 | random()) & 0xFFFFFFFFFFFFull;
+  char text[16];
+  std::snprintf(text, sizeof text, "%012llx", static_cast<unsigned long long>(bits));
+  return text;
+}
+
+std::string TemporaryNameFor(const std::string& target) {
+  return FolderOf(target) + "/." + NameOf(target) + "." + RandomPart() + ".tmp";
 }
 
 void RemoveQuietly(const std::string& path) {
   std::error_code ignored;
   std::filesystem::remove(PathFromUtf8(path), ignored);
 }
+
+[[noreturn]] void FailTemporary(const std::string& target, const std::string& reason) {
+  throw FileError("Не удаётся создать временный файл для \"" + target + "\" в папке \"" + FolderOf(target) +
+                  "\": " + reason);
+}
+
+constexpr int TemporaryNameAttempts = 100;
+
+#ifdef _WIN32
+
+std::string LastErrorText() { return std::system_category().message(static_cast<int>(GetLastError())); }
+
+FileKind KindOfStatus(const std::filesystem::file_status& status) {
+  switch (status.type()) {
+    case std::filesystem::file_type::not_found:
+      return FileKind::Missing;
+    case std::filesystem::file_type::regular:
+      return FileKind::Regular;
+    case std::filesystem::file_type::directory:
+      return FileKind::Directory;
+    case std::filesystem::file_type::fifo:
+      return FileKind::Fifo;
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block:
+      return FileKind::Device;
+    case std::filesystem::file_type::socket:
+      return FileKind::Socket;
+    default:
+      return FileKind::Other;
+  }
+}
+
+// Symbolic links are rare on Windows and their targets are not resolved
+// here: ReplaceFileW replaces the named file and keeps its attributes and
+// security.
+std::string ResolveLinks(const std::string& path) { return path; }
+
+// Whether the target exists; refuses one that may not be written or is not
+// a regular file, with the system's reason.
+bool CheckTarget(const std::string& target) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(PathFromUtf8(target), ec);
+  const FileKind kind = KindOfStatus(status);
+  if (kind == FileKind::Missing) return false;
+  if (ec) FailWith(CannotWrite, target, ec.message());
+  if (kind != FileKind::Regular) FailWith(CannotWrite, target, NotAFileReason(kind));
+  const HANDLE probe = CreateFileW(PathFromUtf8(target).c_str(), GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) FailWith(CannotWrite, target, LastErrorText());
+  CloseHandle(probe);
+  return true;
+}
+
+std::FILE* CreateTemporary(const std::string& target, std::string& temporary) {
+  for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+    temporary = TemporaryNameFor(target);
+    // CREATE_NEW fails on any existing name, a link included.
+    const HANDLE handle = CreateFileW(PathFromUtf8(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
+      FailTemporary(target, std::system_category().message(static_cast<int>(error)));
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_WRONLY);
+    std::FILE* file = fd >= 0 ? _fdopen(fd, "wb") : nullptr;
+    if (!file) {
+      const int error = errno;
+      if (fd >= 0) {
+        _close(fd);
+      } else {
+        CloseHandle(handle);
+      }
+      RemoveQuietly(temporary);
+      FailTemporary(target, Reason(error ? error : EIO));
+    }
+    return file;
+  }
+  FailTemporary(target, Reason(EEXIST));
+}
+
+int FlushToDisk(std::FILE* file) {
+  if (std::fflush(file) != 0) return errno;
+  if (_commit(_fileno(file)) != 0) return errno;
+  return 0;
+}
+
+// Puts the temporary file in the target's place, in one step.
+void MoveOver(const std::string& temporary, const std::string& target, bool replaceExisting) {
+  const std::wstring from = PathFromUtf8(temporary).wstring(), to = PathFromUtf8(target).wstring();
+  const BOOL done = replaceExisting
+                        ? ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                                       nullptr)
+                        : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!done) FailWith(CannotWrite, target, LastErrorText());
+}
+
+void SyncFolder(const std::string&) {}
+
+#else
+
+FileKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::Regular;
+  if (S_ISDIR(mode)) return FileKind::Directory;
+  if (S_ISFIFO(mode)) return FileKind::Fifo;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return FileKind::Device;
+  if (S_ISSOCK(mode)) return FileKind::Socket;
+  return FileKind::Other;
+}
+
+std::string ReadLink(const std::string& path) {
+  std::string text(256, '\0');
+  while (true) {
+    const ssize_t got = readlink(path.c_str(), text.data(), text.size());
+    if (got < 0) Fail(CannotWrite, path, errno);
+    if (static_cast<std::size_t>(got) < text.size()) {
+      text.resize(static_cast<std::size_t>(got));
+      return text;
+    }
+    text.resize(text.size() * 2);
+  }
+}
+
+// The file a save through `path` replaces: a link is followed to its target
+// (which need not exist yet), link after link.
+std::string ResolveLinks(const std::string& path) {
+  constexpr int MostLinks = 40;  // as the kernel allows
+  std::string current = path;
+  for (int hop = 0; hop < MostLinks; ++hop) {
+    struct stat st{};
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string next = ReadLink(current);
+    if (next.empty() || next[0] != '/') next = FolderOf(current) + "/" + next;
+    current = next;
+  }
+  Fail(CannotWrite, path, ELOOP);
+}
+
+struct TargetState {
+  uid_t owner;
+  gid_t group;
+  mode_t mode;
+};
+
+// Whether the target exists (then `state` holds its owner and mode); refuses
+// one that may not be written or is not a regular file, with the reason a
+// plain open for writing gives.
+bool CheckTarget(const std::string& target, TargetState& state) {
+  struct stat st{};
+  if (stat(target.c_str(), &st) != 0) {
+    if (errno == ENOENT) return false;
+    Fail(CannotWrite, target, errno);
+  }
+  if (const FileKind kind = KindOfMode(st.st_mode); kind != FileKind::Regular) {
+    FailWith(CannotWrite, target, NotAFileReason(kind));
+  }
+  const int probe = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  if (probe < 0) Fail(CannotWrite, target, errno);
+  const bool examined = fstat(probe, &st) == 0;
+  const int error = errno;
+  close(probe);
+  if (!examined) Fail(CannotWrite, target, error);
+  state = {st.st_uid, st.st_gid, st.st_mode};
+  return true;
+}
+
+std::FILE* CreateTemporary(const std::string& target, std::string& temporary, const TargetState* old) {
+  for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+    temporary = TemporaryNameFor(target);
+    // Mode 0666 under the umask: what a new file gets. An old file's bits
+    // are copied below.
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      FailTemporary(target, Reason(errno));
+    }
+    int error = 0;
+    if (old) {
+      // The owner can be kept by root only; anyone else owns the new file.
+      if (fchown(fd, old->owner, old->group) != 0) {
+        // not root: the new file is the saver's
+      }
+      if (fchmod(fd, old->mode & 07777) != 0) error = errno;
+    }
+    std::FILE* file = error ? nullptr : fdopen(fd, "wb");
+    if (!file) {
+      if (!error) error = errno ? errno : EIO;
+      close(fd);
+      unlink(temporary.c_str());
+      FailTemporary(target, Reason(error));
+    }
+    return file;
+  }
+  FailTemporary(target, Reason(EEXIST));
+}
+
+int FlushToDisk(std::FILE* file) {
+  if (std::fflush(file) != 0) return errno;
+  if (fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS) return errno;
+  return 0;
+}
+
+void MoveOver(const std::string& temporary, const std::string& target, bool) {
+  if (rename(temporary.c_str(), target.c_str()) != 0) Fail(CannotWrite, target, errno);
+}
+
+// Makes the rename itself durable; a folder that cannot be synced changes
+// nothing about the file written.
+void SyncFolder(const std::string& target) {
+  const int fd = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)fsync(fd);
+  close(fd);
+}
+
+#endif
 
 }  // namespace
 
@@ -76,34 +325,122 @@ bool FileExists(const std::string& path) {
   return std::filesystem::exists(PathFromUtf8(path), ec);
 }
 
-std::vector<uint8_t> ReadFilePrefix(const std::string& path, std::size_t maxBytes) {
-  std::FILE* file = OpenFile(path, false);
-  if (!file) Fail("Не удаётся открыть файл", path, errno);
-  std::vector<uint8_t> data(maxBytes);
-  const std::size_t got = std::fread(data.data(), 1, maxBytes, file);
+FileKind KindOfFile(const std::string& path, int& error) {
+  error = 0;
+#ifdef _WIN32
+  std::error_code ec;
+  const auto status = std::filesystem::status(PathFromUtf8(path), ec);
+  const FileKind kind = KindOfStatus(status);
+  if (ec && kind != FileKind::Missing) {
+    error = ec.value();
+    return FileKind::Other;
+  }
+  return kind;
+#else
+  struct stat st{};
+  if (stat(path.c_str(), &st) != 0) {
+    error = errno;
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Other;
+  }
+  return KindOfMode(st.st_mode);
+#endif
+}
+
+bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& bytes, FileKind& kind,
+                     int& error) {
+  kind = KindOfFile(path, error);
+  if (kind != FileKind::Regular) return false;
+  bytes.assign(maxBytes, 0);
+  std::size_t got = 0;
+#ifdef _WIN32
+  std::FILE* file = _wfopen(PathFromUtf8(path).c_str(), L"rb");
+  if (!file) {
+    error = errno ? errno : EIO;
+    return false;
+  }
+  got = std::fread(bytes.data(), 1, maxBytes, file);
   const bool failed = std::ferror(file) != 0;
-  const int error = errno;
+  error = failed ? (errno ? errno : EIO) : 0;
   std::fclose(file);
-  if (failed) Fail("Не удаётся прочитать файл", path, error ? error : EIO);
-  data.resize(got);
-  return data;
+  if (failed) return false;
+#else
+  // Opened without waiting, then examined once more: a path swapped for a
+  // named pipe after the check above is refused all the same.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || (kind = KindOfMode(st.st_mode)) != FileKind::Regular) {
+    error = errno;
+    close(fd);
+    return false;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  while (got < maxBytes) {
+    const ssize_t n = read(fd, bytes.data() + got, maxBytes - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  close(fd);
+#endif
+  bytes.resize(got);
+  return true;
 }
 
-OutputFile::OutputFile(std::string path, std::string shownName)
-    : path_(std::move(path)), shownName_(shownName.empty() ? path_ : std::move(shownName)) {
-  file_ = OpenFile(path_, true);
-  if (!file_) Fail("Не удаётся создать файл", shownName_, errno);
+std::vector<uint8_t> ReadFilePrefix(const std::string& path, std::size_t maxBytes) {
+  std::vector<uint8_t> bytes;
+  FileKind kind = FileKind::Missing;
+  int error = 0;
+  if (ReadRegularFile(path, maxBytes, bytes, kind, error)) return bytes;
+  switch (kind) {
+    case FileKind::Missing:
+      Fail(CannotOpen, path, error ? error : ENOENT);
+    case FileKind::Regular:
+      Fail(CannotRead, path, error ? error : EIO);
+    case FileKind::Other:
+      if (error) Fail(CannotOpen, path, error);
+      [[fallthrough]];
+    default:
+      FailWith(CannotOpen, path, NotAFileReason(kind));
+  }
 }
 
-OutputFile::~OutputFile() {
+OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
+  target_ = ResolveLinks(path_);
+  if (NameOf(target_).empty()) Fail(CannotWrite, target_, EISDIR);
+#ifdef _WIN32
+  replaceExisting_ = CheckTarget(target_);
+  file_ = CreateTemporary(target_, temporary_);
+#else
+  TargetState old{};
+  replaceExisting_ = CheckTarget(target_, old);
+  file_ = CreateTemporary(target_, temporary_, replaceExisting_ ? &old : nullptr);
+#endif
+}
+
+OutputFile::~OutputFile() { Discard(); }
+
+void OutputFile::Discard() {
   if (file_) std::fclose(file_);
+  file_ = nullptr;
+  if (!temporary_.empty()) RemoveQuietly(temporary_);
+  temporary_.clear();
 }
 
 void OutputFile::Write(const uint8_t* data, std::size_t count) {
+  if (!file_) Fail(CannotWrite, target_, EBADF);
   if (writeFault) {
-    if (const int error = writeFault(shownName_, written_)) Fail("Не удаётся записать файл", shownName_, error);
+    if (const int error = writeFault(target_, written_)) Fail(CannotWrite, target_, error);
   }
-  if (std::fwrite(data, 1, count, file_) != count) Fail("Не удаётся записать файл", shownName_, errno ? errno : EIO);
+  if (std::fwrite(data, 1, count, file_) != count) Fail(CannotWrite, target_, errno ? errno : EIO);
   written_ += count;
 }
 
@@ -113,24 +450,22 @@ void OutputFile::Close() {
   const int closeResult = std::fclose(file_);
   const int closeError = errno;
   file_ = nullptr;
-  if (flushError) Fail("Не удаётся записать файл", shownName_, flushError);
-  if (closeResult != 0) Fail("Не удаётся записать файл", shownName_, closeError ? closeError : EIO);
+  try {
+    if (flushError) Fail(CannotWrite, target_, flushError);
+    if (closeResult != 0) Fail(CannotWrite, target_, closeError ? closeError : EIO);
+    MoveOver(temporary_, target_, replaceExisting_);
+  } catch (...) {
+    Discard();
+    throw;
+  }
+  temporary_.clear();
+  SyncFolder(target_);
 }
 
 void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>& write) {
-  const std::string temporary = TemporaryPathFor(path);
-  try {
-    OutputFile file(temporary, path);  // errors name the file the user chose
-    write(file);
-    file.Close();
-  } catch (...) {
-    RemoveQuietly(temporary);
-    throw;
-  }
-  if (const std::error_code ec = MoveOver(temporary, path)) {
-    RemoveQuietly(temporary);
-    throw FileError("Не удаётся записать файл \"" + path + "\": " + ec.message());
-  }
+  OutputFile file(path);
+  write(file);
+  file.Close();
 }
 
 void SetFileWriteFault(std::function<int(const std::string& path, std::size_t offset)> fault) {

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "Cp1251.h"
+#include "Errors.h"
 #include "Float24.h"
 
 namespace {
@@ -13,12 +17,28 @@ bool Covers(std::span<const uint8_t> image, int32_t address, int32_t size) {
   return address >= 0 && size >= 0 && static_cast<std::size_t>(address) + static_cast<std::size_t>(size) <= image.size();
 }
 
-std::string FormatNumber(Extended value) {
-  // Seven digits fit a double; printing a double also avoids the C
-  // runtimes whose printf does not know the 80-bit type.
-  char text[64];
-  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+// `value` with `digits` significant digits, in plain notation unless the
+// number is very large or very small ("20", "0.00125", "8.506929e+37").
+std::string DoubleText(double value, int digits) {
+  // Printing a double avoids the C runtimes whose printf does not know the
+  // 80-bit type; a Float24's 16 significant bits fit a double exactly.
+  char text[400];
+  std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+  const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+  if (exponent >= -6 && exponent < 16) {
+    std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), value);
+  }
   return text;
+}
+
+bool EncodesTo(const std::string& text, int32_t divisor, const uint8_t (&bytes)[3]) {
+  uint8_t again[3] = {0, 0, 0};
+  try {
+    ExtToFloat24(static_cast<Extended>(std::strtod(text.c_str(), nullptr)) * divisor, again);
+  } catch (const FloatError&) {
+    return false;
+  }
+  return std::equal(std::begin(again), std::end(again), std::begin(bytes));
 }
 
 std::string Hex(std::span<const uint8_t> bytes) {
@@ -43,6 +63,15 @@ std::string TextValue(const SettingsFieldInstance& f, std::span<const uint8_t> i
 
 }  // namespace
 
+std::string Float24Text(const uint8_t (&bytes)[3], int32_t divisor) {
+  const auto value = static_cast<double>(Float24ToExt(bytes) / divisor);
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::string text = DoubleText(value, digits);
+    if (EncodesTo(text, divisor, bytes)) return text;
+  }
+  return DoubleText(value, 7);  // bytes no number encodes to (a negative zero, the top exponents)
+}
+
 std::string FieldValueText(const SettingsFieldInstance& f, std::span<const uint8_t> image) {
   if (!Covers(image, f.address, f.size)) return "(not in file)";
   const uint8_t* at = image.data() + f.address;
@@ -53,7 +82,7 @@ std::string FieldValueText(const SettingsFieldInstance& f, std::span<const uint8
       return *at ? "on (" + std::to_string(*at) + ")" : "off";
     case FieldType::Float24: {
       const uint8_t bytes[3] = {at[0], at[1], at[2]};
-      std::string text = FormatNumber(Float24ToExt(bytes));
+      std::string text = Float24Text(bytes, f.field->divisor);
       if (*f.field->unit) text += std::string(" ") + f.field->unit;
       return text;
     }

@@ -9,8 +9,12 @@
 
 #include "SettingsFields.h"
 
-// The value of `field` in `image` as UTF-8 text: a Float24 with up to seven
-// significant digits, a byte in decimal, a flag as "on (N)" / "off", a text
+// A Float24 divided by `divisor`, as the shortest decimal that encodes back
+// (times `divisor`) to the same three bytes: "0.3", not "0.2999954".
+std::string Float24Text(const uint8_t (&bytes)[3], int32_t divisor = 1);
+
+// The value of `field` in `image` as UTF-8 text: a Float24 as Float24Text
+// gives it, in the field's unit, a byte in decimal, a flag as "on (N)" / "off", a text
 // in double quotes (converted from Windows-1251), or "(empty; length byte N)"
 // when the length byte reads as empty. "(not in file)" when the bytes lie
 // beyond the end of `image`.

@@ -42,6 +42,12 @@ constexpr SettingsField Alias(SettingsField field) {
   return field;
 }
 
+// A Float24 stored as `divisor` times the value the windows show.
+constexpr SettingsField Scaled(SettingsField field, int32_t divisor) {
+  field.divisor = divisor;
+  return field;
+}
+
 constexpr const char* kTolerance = "Tolerance window of the sensor voltage.";
 
 const std::array kFields = {
@@ -113,8 +119,9 @@ const std::array kFields = {
            "Reach term at the longest boom."),
     Points(WindPointVoltsAddr[0], "wind point", "wind sensor voltage", "V",
            "Wind sensor voltage at the wind calibration point."),
-    Points(WindPointSpeedAddr[0], "wind point", "wind speed", "5 × m/s",
-           "Wind speed at the wind calibration point, stored as five times the speed in m/s."),
+    Scaled(Points(WindPointSpeedAddr[0], "wind point", "wind speed", "m/s",
+                  "Wind speed at the wind calibration point, stored as five times the speed in m/s."),
+           WindSpeedScale),
     LoadColumn(ZeroLoadTableAddr, 0, "zero-load voltage at angle point 1", "V",
                "Zero-load table cell (cylinder method), over boom length and angle."),
     Alias(Number(ZeroLoadVoltageAddr, "zero-load voltage (rope force)", "V",

@@ -28,6 +28,7 @@ struct SettingsField {
   const char* unit;      // "m", "V", "t", "°", ... ("" when none)
   const char* meaning;   // one sentence
   bool alias;            // a second reading of bytes that another field covers
+  int32_t divisor = 1;   // Float24: shown in `unit` as the stored value / divisor
 };
 
 // Bytes that one record's field occupies.

@@ -151,7 +151,8 @@ TEST_F(RecorderCommands, AFailedReadOutKeepsTheBlocksReadAndFails) {
   EXPECT_EQ(recorder.StorageReadEnds(), 1);
 }
 
-// Ctrl+C ends a read-out cleanly: the recorder leaves its read-out mode.
+// Ctrl+C ends a read-out cleanly: the recorder leaves its read-out mode, and
+// the file named keeps what it held (here: nothing), with no temporary left.
 TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
   sim::Options options = StillCrane();
   options.paced = true;  // a minute for the whole storage: time to interrupt it
@@ -159,13 +160,16 @@ TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
   ASSERT_TRUE(recorder.Start());
   TempDir dir;
   const std::string file = dir.Path("s.nkp");
+  const auto entries = [&] {
+    return std::distance(std::filesystem::directory_iterator(dir.Path("")), std::filesystem::directory_iterator{});
+  };
   RunningCli dump({"dump-storage", file, "--port", recorder.DevicePath()});
-  // The file appears once the blocks are being read.
+  // The temporary file beside it appears once the blocks are being read.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline) {
+  while (entries() == 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  ASSERT_TRUE(std::filesystem::exists(file));
+  ASSERT_EQ(entries(), 1);
   dump.Signal(SIGINT);
   const CliResult r = dump.Finish();
   ASSERT_TRUE(r.exited);
@@ -173,7 +177,7 @@ TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
   EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
   EXPECT_EQ(recorder.StorageReadBegins(), 1);
   EXPECT_EQ(recorder.StorageReadEnds(), 1);
-  EXPECT_LT(std::filesystem::file_size(file), 65536u);
+  EXPECT_EQ(entries(), 0);
 }
 
 TEST_F(RecorderCommands, NoRecorderOnTheNamedPort) {

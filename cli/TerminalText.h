@@ -1,0 +1,19 @@
+#pragma once
+// Text that comes from a file or from the recorder, made safe to print on a
+// terminal: a crafted settings file must not clear the screen, move the
+// cursor or overwrite lines printed before it.
+#include <string>
+#include <string_view>
+
+// `text` (UTF-8) with every control character made visible: tab, line feed
+// and carriage return as \t, \n and \r, the other C0 controls and DEL as
+// \xHH (ESC is \x1b), the C1 controls (U+0080..U+009F) as \u00HH, a
+// backslash as \\ and each byte that is not valid UTF-8 as \xHH. For a
+// value printed inside a line: the result holds no byte below 0x20.
+std::string VisibleText(std::string_view text);
+
+// The same for a whole block of lines: line feeds (and CR LF pairs, which
+// become plain line feeds) and tabs are kept, everything else as above.
+// Backslashes stay as they are, so text without control characters passes
+// unchanged.
+std::string VisibleLines(std::string_view text);
