@@ -103,6 +103,25 @@ CliResult RunningCli::Finish() {
   return result;
 }
 
+CliResult RunningCli::FinishWithin(int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  bool stopped = false;
+  while (true) {
+    // Looks without reaping: Finish collects the status.
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_) break;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(pid_, SIGKILL);
+      stopped = true;
+      break;
+    }
+    usleep(5000);
+  }
+  CliResult result = Finish();
+  result.stopped = stopped;
+  return result;
+}
+
 CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
   RunningCli running(args, env);
   return running.Finish();

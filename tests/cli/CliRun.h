@@ -2,6 +2,7 @@
 // Runs the kameya7-cli program in a child process, as a technician would from
 // a shell: standard input from /dev/null (no terminal), standard output and
 // error captured.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -24,6 +25,7 @@ class TempDir {
 
 struct CliResult {
   bool exited = false;   // ended by exit(), not by a signal (a crash)
+  bool stopped = false;  // killed by FinishWithin: it did not end in time
   int code = -1;         // its exit code
   std::string out, err;
 };
@@ -40,6 +42,9 @@ class RunningCli {
   RunningCli& operator=(const RunningCli&) = delete;
   void Signal(int signal);
   CliResult Finish();
+  // Finish, killing the program when it has not ended within `seconds` (a
+  // generous "does not hang" bound, not a measurement).
+  CliResult FinishWithin(int seconds);
 
  private:
   std::unique_ptr<TempDir> capture_;

@@ -1,11 +1,13 @@
 // show and report on files built by the tests, and every kind of bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
 #include <sstream>
 
 #include "CliRun.h"
+#include "AddressMap.h"
 #include "Fixtures.h"
 
 namespace {
@@ -214,6 +216,75 @@ TEST(BadInput, AFileThatCannotBeRead) {
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("locked.krn: cannot be read"), std::string::npos) << r.err;
+}
+
+// A path that names a named pipe, a device or a folder is refused at once by
+// every command that reads one; none waits for a writer that never comes.
+TEST(BadInput, WhatIsNotARegularFileIsRefusedAtOnce) {
+  constexpr int Bound = 5;  // seconds: generous, only "does not hang"
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.Path("pipe.krn").c_str(), 0600), 0);
+  WriteBytes(dir.Path("good.krn"), SettingsFixture());
+  const struct {
+    std::string path;
+    const char* reason;
+  } inputs[] = {{dir.Path("pipe.krn"), "is a named pipe, not a file"},
+                {"/dev/null", "is a device, not a file"},
+                {dir.Path(""), "is a directory, not a file"}};
+  for (const auto& input : inputs) {
+    const std::string good = dir.Path("good.krn");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"show", input.path},
+             {"show", good, input.path},
+             {"show", input.path, good},
+             {"report", input.path},
+             {"report", "--csv", input.path},
+             {"write-settings", "--yes", input.path}}) {
+      SCOPED_TRACE(args.front() + " " + args.back());
+      RunningCli cli(args);
+      const CliResult r = cli.FinishWithin(Bound);
+      ASSERT_FALSE(r.stopped) << "still waiting after " << Bound << " s";
+      ASSERT_TRUE(r.exited);
+      EXPECT_EQ(r.code, 1);
+      EXPECT_NE(r.err.find(input.reason), std::string::npos) << r.err;
+    }
+  }
+}
+
+// Control bytes in a file's texts (mode names, channel messages, service
+// information) reach the output only escaped: nothing below 0x20 but the
+// line feeds of the output's own lines.
+TEST(TerminalOutput, ControlBytesFromAFileArePrintedEscaped) {
+  TempDir dir;
+  Bytes a = SettingsFixture(), b = a;
+  constexpr char raw[] = "\x1b[2J\x1b[H\rA\x07\x00Z\r\nB\x1b]0;t\x07";
+  const std::string modeNames(raw, sizeof raw - 1);
+  a[ModeNamesAddr] = static_cast<uint8_t>(modeNames.size());
+  std::copy(modeNames.begin(), modeNames.end(), a.begin() + ModeNamesAddr + 1);
+  PutText(a, 3033, "\x1b[2J");
+  PutText(b, 3038, std::string("\b\t\n\x7f", 4));
+  WriteBytes(dir.Path("a.krn"), a);
+  WriteBytes(dir.Path("b.krn"), b);
+  Bytes storage = StorageFixture({});
+  PutText(storage, 512, "\x1b[31m\r\x1b[2K");
+  WriteBytes(dir.Path("s.nkp"), storage);
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> shown;
+  } runs[] = {
+      {{"show", dir.Path("a.krn")}, {"\"\\x1b[2J\\x1b[H\\rA\\x07\\x00Z\"", "\"B\\x1b]0;t\\x07\"", "\"\\x1b[2J\""}},
+      {{"show", dir.Path("a.krn"), dir.Path("b.krn")}, {"\"\\x1b[2J\"", "\"\\x08\\t\\n\\x7f\""}},
+      {{"report", dir.Path("s.nkp")}, {"\"\\x1b[31m\\r\\x1b[2K\""}},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.args.front() + " " + run.args.back());
+    const CliResult r = RunCli(run.args);
+    ASSERT_TRUE(r.exited);
+    for (const std::string* output : {&r.out, &r.err}) {
+      for (unsigned char c : *output) EXPECT_TRUE(c >= 0x20 || c == '\n') << "byte " << int(c) << " in\n" << *output;
+    }
+    for (const std::string& text : run.shown) EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AddressMap.h"
+#include "Float24.h"
 #include "SettingsFields.h"
 #include "SettingsImage.h"
 
@@ -50,6 +51,31 @@ TEST_F(SettingsDecodeTest, RendersEachKindOfField) {
   }
   const std::vector<uint8_t> shortFile(2895, 0);  // ends inside the reference voltage
   EXPECT_EQ(FieldValueText(FieldAt(fields, 2894), shortFile), "(not in file)");
+}
+
+// A Float24 reads as the shortest decimal that encodes to its bytes, scaled
+// and in the unit the windows show.
+TEST_F(SettingsDecodeTest, NumbersReadAsTheShortestDecimalOfTheirBytes) {
+  struct Case {
+    int32_t address;
+    long double stored;
+    const char* value;
+  } cases[] = {
+      {2897, 0.3L, "0.3 V"},           // decodes to 0.2999954
+      {3000, 2.4L, "2.4 t"},           // decodes to 2.399963
+      {2894, 20, "20 V"},
+      {2900, -0.00125L, "-0.00125 V"},
+      {2903, 1e30L, "1e+30 V"},
+      {2906, 0, "0 V"},
+      {4387, 37.5, "7.5 m/s"},         // the wind speed is stored five times over
+      {4384, 50, "10 m/s"},
+  };
+  for (const Case& c : cases) {
+    uint8_t bytes[3];
+    ExtToFloat24(c.stored, bytes);
+    std::copy(std::begin(bytes), std::end(bytes), image.begin() + c.address);
+    EXPECT_EQ(FieldValueText(FieldAt(fields, c.address), image), c.value) << c.address;
+  }
 }
 
 TEST_F(SettingsDecodeTest, DiffReportsChangedFieldsAndUnmappedRuns) {

@@ -6,6 +6,11 @@
 #include <cerrno>
 #include <filesystem>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "BinaryFile.h"
 #include "Errors.h"
 #include "SettingsFiles.h"
@@ -125,13 +130,26 @@ TEST_F(SettingsFileTest, LoadOfAMissingOrUnreadableFileLeavesTheImage) {
   EXPECT_EQ(hooks.windowsClosed, 0);
   EXPECT_EQ(ui.beeps, 1);
 
-  ui.openFiles = {folder.Path()};  // a folder: it exists but cannot be read as a file
-  try {
-    LoadSettingsFileCommand(hooks);
-    FAIL() << "no FileError";
-  } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find(folder.Path()), std::string::npos) << e.what();
+  // Paths that exist but are not files: a folder and, where there are
+  // such, a named pipe, which is refused without waiting for a writer.
+  std::vector<std::string> notFiles{folder.Path()};
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo(folder.File("pipe.krn").c_str(), 0600), 0);
+  notFiles.push_back(folder.File("pipe.krn"));
+  alarm(30);  // a load that waits on the pipe ends the test program
+#endif
+  for (const std::string& path : notFiles) {
+    ui.openFiles = {path};
+    try {
+      LoadSettingsFileCommand(hooks);
+      FAIL() << "no FileError";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
+    }
   }
+#ifndef _WIN32
+  alarm(0);
+#endif
   EXPECT_TRUE(std::equal(SettingsImage.begin(), SettingsImage.end(), image.begin()));
   EXPECT_FALSE(SettingsDirty);
   EXPECT_TRUE(SettingsChanged);
