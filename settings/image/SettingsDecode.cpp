@@ -69,7 +69,11 @@ std::string Float24Text(const uint8_t (&bytes)[3], int32_t divisor) {
     std::string text = DoubleText(value, digits);
     if (EncodesTo(text, divisor, bytes)) return text;
   }
-  return DoubleText(value, 7);  // bytes no number encodes to (a negative zero, the top exponents)
+  // Bytes no number encodes to (a negative zero, the top exponents, which
+  // decode two binary orders lower): seven significant digits.
+  char text[64];
+  std::snprintf(text, sizeof text, "%.7g", value);
+  return text;
 }
 
 std::string FieldValueText(const SettingsFieldInstance& f, std::span<const uint8_t> image) {
