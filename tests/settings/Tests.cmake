@@ -6,6 +6,7 @@ set(K7_SETTINGS_TESTS
   CapacityCurveTest.cpp
   LiveComputationTest.cpp
   LiveTickTest.cpp
+  SafeSaveTest.cpp
   SensitivityTest.cpp
   SettingsDecodeTest.cpp
   SettingsFileTest.cpp
