@@ -110,7 +110,30 @@ constexpr int TemporaryNameAttempts = 100;
 
 #ifdef _WIN32
 
-std::string LastErrorText() { return std::system_category().message(static_cast<int>(GetLastError())); }
+// The reason for a Win32 error, in the same words as on other systems where
+// there is an errno value for it.
+std::string WindowsReason(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      return Reason(ENOENT);
+    case ERROR_ACCESS_DENIED:
+      return Reason(EACCES);
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return Reason(EEXIST);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return Reason(ENOSPC);
+    case ERROR_WRITE_PROTECT:
+      return Reason(EROFS);
+    default:
+      return std::system_category().message(static_cast<int>(error));
+  }
+}
+
+std::string LastErrorText() { return WindowsReason(GetLastError()); }
 
 FileKind KindOfStatus(const std::filesystem::file_status& status) {
   switch (status.type()) {
@@ -163,7 +186,7 @@ std::FILE* CreateTemporary(const std::string& target, std::string& temporary) {
     if (handle == INVALID_HANDLE_VALUE) {
       const DWORD error = GetLastError();
       if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
-      FailTemporary(target, std::system_category().message(static_cast<int>(error)));
+      FailTemporary(target, WindowsReason(error));
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_WRONLY);
     std::FILE* file = fd >= 0 ? _fdopen(fd, "wb") : nullptr;
