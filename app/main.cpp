@@ -7,16 +7,13 @@
 #include "Application.h"
 #include "DemoScreenshots.h"
 #include "Interaction.h"
-#include "Pictures.h"
 #include "QtInteraction.h"
 #include "Unit1.h"
 #include "Windows.h"
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
-  TApplication::setApplicationName(QStringLiteral("kameya7"));
-  TApplication::setApplicationDisplayName(QStringLiteral("КАМЕЯ-7"));
-  TApplication::setWindowIcon(ProgramIcon());
+  ConfigureApplication();
   // The program ends when the main window closes, not with the last window.
   TApplication::setQuitOnLastWindowClosed(false);
 

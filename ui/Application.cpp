@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "Fonts.h"
 #include "Interaction.h"
+#include "Pictures.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -10,6 +12,13 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   bool handled = false;
   RunReportingErrors([&] { handled = QApplication::notify(receiver, event); });
   return handled;
+}
+
+void ConfigureApplication() {
+  QApplication::setApplicationName(QStringLiteral("kameya7"));
+  QApplication::setDesktopFileName(QStringLiteral("kameya7"));
+  QApplication::setWindowIcon(ProgramIcon());
+  UseDesignFonts();
 }
 
 void ReportHandlerError(const std::string& text) { UI().ShowError(text); }

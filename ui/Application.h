@@ -14,6 +14,11 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// The program's name, its desktop entry (which ties its windows to it; the
+// window titles stay exactly the captions), its icon and the fonts the
+// windows were drawn for. Once, after the application object exists.
+void ConfigureApplication();
+
 // Shows an error that ended an operation; through UI().ShowError.
 void ReportHandlerError(const std::string& text);
 

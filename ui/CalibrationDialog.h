@@ -26,7 +26,7 @@ inline const QColor TakenColor{0, 255, 255};  // aqua: a point was taken from th
 // The font height (pixels) of the numeric edits and displays: small enough
 // for the widest number of each form to fit its fixed layout with the
 // platform's wider sans-serif faces.
-constexpr int ValueFontPixels = 18;
+constexpr int ValueFontPixels = 21;
 
 class TCalibrationDialog : public QWidget {
   Q_OBJECT

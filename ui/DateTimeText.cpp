@@ -17,7 +17,7 @@ std::optional<QDateTime> ToQDateTime(double dateTime) {
 }
 
 QString Render(const QDateTime& moment, bool withTime) {
-  const QLocale locale = QLocale::system();
+  const QLocale locale;  // the system's unless a default was set
   QString text = locale.toString(moment.date(), QLocale::ShortFormat);
   if (withTime) text += QLatin1Char(' ') + locale.toString(moment.time(), LongTimeFormat());
   return text;
@@ -27,7 +27,7 @@ QString Render(const QDateTime& moment, bool withTime) {
 
 QString LongTimeFormat() {
   // Drops the zone letters ('t') outside quoted text, with the blanks around them.
-  const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+  const QString format = QLocale().timeFormat(QLocale::LongFormat);
   QString result;
   bool quoted = false;
   for (QChar c : format) {

@@ -1,10 +1,10 @@
 #include "Find_.h"
 
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <algorithm>
 
+#include "Fonts.h"
 #include "Placement.h"
 
 TFind_Form::TFind_Form(QWidget* parent)
@@ -15,9 +15,7 @@ TFind_Form::TFind_Form(QWidget* parent)
   setWindowTitle(QStringLiteral("Поиск прибора"));
   setFixedSize(269, 183);
 
-  QFont font(QStringLiteral("Fixedsys"));
-  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  Memo1->setFont(font);
+  Memo1->setFont(FixedsysFont());
   Memo1->setGeometry(0, 0, 269, 161);
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

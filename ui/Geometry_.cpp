@@ -28,9 +28,9 @@ const char* const kImpossibleTriangle = "Такой треугольник не�
 const char* const kAnglePattern = "##0.0°";
 
 constexpr int kRowHeight = 25;
-constexpr int kValueFontPixels = 18;
-constexpr int kColumnLeft[3] = {140, 246, 352};
-constexpr int kColumnWidth = 100;
+constexpr int kValueFontPixels = 21;
+constexpr int kColumnLeft[3] = {110, 226, 342};
+constexpr int kColumnWidth = 114;
 // The hidden controls lie right of the client area; they are never shown.
 constexpr int kHiddenLeft = 480;
 
@@ -77,14 +77,14 @@ TGeometry_Form::TGeometry_Form() : TCalibrationDialog("Geometry_Form", "Груз
   Label1 = MakeColumnCaption("Мин.", GroupBox1, 0, 12);
   Label2 = MakeColumnCaption("Сред.", GroupBox1, 1, 12);
   Label3 = MakeColumnCaption("Макс.", GroupBox1, 2, 12);
-  Label7 = MakeLabel("Вылет", GroupBox1, 12, 36);
+  Label7 = MakeLabel("Вылет", GroupBox1, 8, 36);
   Dl_min = MakeTableEdit(GroupBox1, 0, 30, kReachDesign, PointOffsets[0]);
   Dl_mid = MakeTableEdit(GroupBox1, 1, 30, kReachDesign, PointOffsets[1]);
   Dl_max = MakeTableEdit(GroupBox1, 2, 30, kReachDesign, PointOffsets[2]);
   Label11 = MakeColumnCaption("Макс.", GroupBox1, 0, 66);
   Label10 = MakeColumnCaption("Сред.", GroupBox1, 1, 66);
   Label9 = MakeColumnCaption("Мин.", GroupBox1, 2, 66);
-  Label8 = MakeLabel("Грузоподъемность", GroupBox1, 12, 90);
+  Label8 = MakeLabel("Грузоподъемность", GroupBox1, 8, 90);
   SpinExtEdit1 = MakeTableEdit(GroupBox1, 0, 84, kCapacityDesign, PointOffsets[0]);
   SpinExtEdit2 = MakeTableEdit(GroupBox1, 1, 84, kCapacityDesign, PointOffsets[1]);
   SpinExtEdit3 = MakeTableEdit(GroupBox1, 2, 84, kCapacityDesign, PointOffsets[2]);

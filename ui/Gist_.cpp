@@ -18,6 +18,7 @@
 
 #include "AddressMap.h"
 #include "DateTimeText.h"
+#include "GridText.h"
 #include "Interaction.h"
 #include "Placement.h"
 #include "Pribor_Fun.h"
@@ -117,7 +118,7 @@ void TGist_Form::BuildChart() {
   chart->legend()->hide();
   // Counts are grouped as the system groups thousands.
   chart->setLocalizeNumbers(true);
-  chart->setLocale(QLocale::system());
+  chart->setLocale(QLocale());
 
   Series1 = new QBarSeries;
   Series1->setBarWidth(1.0);
@@ -177,6 +178,7 @@ void TGist_Form::BuildLogPage() {
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid1->setShowGrid(true);
   StringGrid1->setWordWrap(false);
+  StringGrid1->setItemDelegate(new TGridTextDelegate(StringGrid1));
   StringGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

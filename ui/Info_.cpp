@@ -119,8 +119,11 @@ void TInfo_Form::FormShow() {
   for (QLineEdit* edit : edits_) edit->clear();
   for (const ServiceInfoField& field : ServiceInfoFields) {
     std::string text;
-    if (ReadText(msStorage, field.address, text, field.readLimit))
-      EditNo(field.edit)->setText(QString::fromStdString(Cp1251ToUtf8(text)).left(ServiceInfoTextLimit));
+    if (ReadText(msStorage, field.address, text, field.readLimit)) {
+      QLineEdit* edit = EditNo(field.edit);
+      edit->setText(QString::fromStdString(Cp1251ToUtf8(text)).left(ServiceInfoTextLimit));
+      edit->setCursorPosition(0);  // a text longer than its edit shows its start
+    }
   }
   StaticText12->clear();
   double installed = 0;

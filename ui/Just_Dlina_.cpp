@@ -1,10 +1,13 @@
 #include "Just_Dlina_.h"
 
 #include "AddressMap.h"
+#include "CalibrationDialog.h"
 #include "ExtText.h"
 #include "LiveValues.h"
 
 namespace {
+
+constexpr int kLengthFontPixels = 20;
 
 const ThreePointDesign kDesign{
     "Just_Dlina_Form",
@@ -21,7 +24,11 @@ const ThreePointDesign kDesign{
 
 }  // namespace
 
-TJust_Dlina_Form::TJust_Dlina_Form() : TGeometryPointsCalibrationForm(kDesign, PointOffsets) {}
+TJust_Dlina_Form::TJust_Dlina_Form() : TGeometryPointsCalibrationForm(kDesign, PointOffsets) {
+  // "  100.00 m " is wider than the column at 21 pixels, in the designed
+  // width of the dialog.
+  for (TExtText* display : {Y, Y1, Y2, Y3}) SetValueFont(display, false, kLengthFontPixels);
+}
 
 void TJust_Dlina_Form::ExtText1Query(TValueControl&, int, int, Extended& Value) {
   Value = LiveLengthVolts;

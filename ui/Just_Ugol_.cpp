@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "AddressMap.h"
+#include "ExtEdit.h"
 #include "ExtText.h"
 #include "LiveValues.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 const char* const kAnglePattern = "##0.0°";
 constexpr int kPictureSize = 24;
+constexpr int kPointFontPixels = 17;
 
 const ThreePointDesign kDesign{
     "Just_Ugol_Form",
@@ -52,6 +54,9 @@ TJust_Ugol_Form::TJust_Ugol_Form() : TGeometryPointsCalibrationForm(kDesign, Ang
   Image1 = new QLabel(this);
   Image1->setGeometry(8, 8, kPictureSize, kPictureSize);
   Image1->setPixmap(BoomAnglePicture(Image1->size()));
+  // The angle sensor's points go up to " 1000.00 V", wider than the column
+  // at 21 pixels in the designed width of the dialog.
+  for (TSpinExtEdit* edit : {X1, X2, X3}) SetValueFont(edit, false, kPointFontPixels);
 }
 
 void TJust_Ugol_Form::ExtText1Query(TValueControl&, int, int, Extended& Value) {

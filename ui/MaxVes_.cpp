@@ -13,6 +13,7 @@
 #include "AddressMap.h"
 #include "CapacityTable.h"
 #include "Cp1251.h"
+#include "GridText.h"
 #include "Placement.h"
 #include "SettingsImage.h"
 
@@ -45,9 +46,9 @@ std::string ModeNamesForSettings(QString text) {
 
 // The cell editors belong to the form: the grid opens one on the current
 // cell, and its text reaches the cell only when the cell is left.
-class CellDelegate : public QStyledItemDelegate {
+class CellDelegate : public TGridTextDelegate {
  public:
-  explicit CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+  explicit CellDelegate(QObject* parent) : TGridTextDelegate(parent) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
     auto* editor = new TCapacityCellEditor(parent);
     editor->setFrame(false);

@@ -57,6 +57,7 @@ void TOP_Name_Form::FormShow() {
   for (int channel = 1; channel <= ChannelCount; ++channel) {
     const std::string text = GetText(ChannelTextAddr(channel), ChannelTextMaxLength);
     EditOf(channel)->setText(QString::fromStdString(Cp1251ToUtf8(text)));
+    EditOf(channel)->setCursorPosition(0);
   }
   // After the texts are set, so that loading them does not count as a change.
   ChannelChanged.fill(false);

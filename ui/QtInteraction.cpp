@@ -29,7 +29,9 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogSp
 QtInteraction::QtInteraction(QString caption) : caption_(std::move(caption)) {}
 
 void QtInteraction::ShowMessage(const std::string& text) {
-  QMessageBox::information(DialogParent(), caption_, FromUtf8(text));
+  // A plain message box: the text and OK, no icon.
+  QMessageBox box(QMessageBox::NoIcon, caption_, FromUtf8(text), QMessageBox::Ok, DialogParent());
+  box.exec();
 }
 
 void QtInteraction::ShowError(const std::string& text) {

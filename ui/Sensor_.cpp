@@ -26,13 +26,13 @@ const char* const kRopeForceCaption = "Усилие в канате:";
 
 // The numbers of this dialog are smaller than the calibration dialogs' so
 // that three of them fit beside each row caption.
-constexpr int kValueFontPixels = 16;
+constexpr int kValueFontPixels = 21;
 constexpr int kRowHeight = 25;
 constexpr int kFirstRowTop = 48;
 constexpr int kRowStep = 26;
 constexpr int kCaptionLeft = 8, kCaptionWidth = 166;
 constexpr int kDisplayLeft = 178, kDisplayWidth = 92;
-constexpr int kMinimumLeft = 276, kMaximumLeft = 378, kToleranceWidth = 96;
+constexpr int kMinimumLeft = 276, kMaximumLeft = 378, kToleranceWidth = 98;
 constexpr int kIndicatorSize = 21;
 constexpr int kIndicatorStep = 22;
 constexpr int kAveragingMaxShown = AveragingMax;
@@ -87,7 +87,7 @@ TSens_Form::TSens_Form() : TCalibrationDialog("Sens_Form", "Датчики кр�
 
   GroupBox2 = MakeGroupBox("Сигналы датчиков", this, QRect(8, 62, 480, 182));
   Label2 = MakeLabel("Усреднение", GroupBox2, 8, 24);
-  SpinExtEdit12 = MakeVoltsEdit(GroupBox2, QRect(84, 18, 60, kRowHeight), kAveragingDesign);
+  SpinExtEdit12 = MakeVoltsEdit(GroupBox2, QRect(84, 18, 64, kRowHeight), kAveragingDesign);
   SpinExtEdit12->onInit = [this](TValueControl& s, int q, int a, Extended& v) { SpinExtEdit12Init(s, q, a, v); };
   SpinExtEdit12->onChangeValue = [this](TValueControl& s, Extended o, Extended n) {
     SpinExtEdit12ChangeValue(s, o, n);

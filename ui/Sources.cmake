@@ -7,9 +7,11 @@ set(K7_UI_SOURCES
   DemoScreenshots.cpp
   DialogLinks.cpp
   Find_.cpp
+  Fonts.cpp
   Geometry_.cpp
   Gidro_.cpp
   Gist_.cpp
+  GridText.cpp
   Info_.cpp
   Just_Azimut_.cpp
   Just_Dlina_.cpp

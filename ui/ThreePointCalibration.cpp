@@ -19,7 +19,7 @@ constexpr Extended kPointVoltsStep = 0.01L;
 constexpr int32_t kPointsRecordSize = 9;  // three Float24 points
 
 // Columns of the three points, right of the row captions.
-constexpr int kFirstColumn = 120, kColumnStep = 100, kColumnWidth = 98, kRowHeight = 25;
+constexpr int kFirstColumn = 100, kColumnStep = 106, kColumnWidth = 104, kRowHeight = 25;
 constexpr int kXPointsTop = 104, kButtonsTop = 134;
 constexpr int kValueColumn = kFirstColumn + kColumnStep;  // live voltage and computed value
 

@@ -31,9 +31,9 @@ TVes_Form::TVes_Form() : TCalibrationDialog("Ves_Form", "Юстировка ве
   ExtText2->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText2Query(s, q, a, v); };
 
   GroupBox1 = MakeGroupBox("Кран без нагрузки !", this, QRect(8, 68, 280, 158), true);
-  Label2 = MakeWrappedLabel("Напряжение датчика усилия в канате без груза", GroupBox1, QRect(8, 28, 144, 52),
+  Label2 = MakeWrappedLabel("Напряжение датчика усилия в канате без груза", GroupBox1, QRect(8, 24, 120, 60),
                             Qt::AlignRight | Qt::AlignVCenter);
-  S_min_min = MakeSpinEdit(GroupBox1, QRect(160, 42, 112, kRowHeight), kZeroLoadDesign);
+  S_min_min = MakeSpinEdit(GroupBox1, QRect(134, 42, 138, kRowHeight), kZeroLoadDesign);
   S_min_min->SetColor(S_min_min->palette().color(QPalette::Highlight));
   S_min_min->onInit = [this](TValueControl& s, int q, int a, Extended& v) { S_min_minInit(s, q, a, v); };
   S_min_min->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { S_min_minChangeValue(s, o, n); };

@@ -16,9 +16,13 @@ namespace {
 
 const char* const kLengthPattern = "#####0.00 m";
 constexpr int kRowHeight = 25;
-constexpr int kFontPixels = 16;  // three columns of lengths fit the deflection frame
+constexpr int kFontPixels = 21;
+// Three columns of "  100.00 m " fit the deflection frame's designed width
+// only at 16 pixels, and the current values' narrow frame only at 19.
+constexpr int kPointFontPixels = 16;
+constexpr int kCurrentFontPixels = 19;
 // Columns of the deflection frame: captions, then one column per point.
-constexpr int kFirstColumn = 92, kColumnStep = 88, kColumnWidth = 82;
+constexpr int kFirstColumn = 84, kColumnStep = 90, kColumnWidth = 88;
 
 const SpinEditDesign kDeflectionDesign{" #0.00°", -10, 10, 0.01L};
 const SpinEditDesign kCorrectionDesign{" #0.00", -30, 30, 0.01L};
@@ -31,13 +35,13 @@ TVylet_Form::TVylet_Form() : TCalibrationDialog("Vylet_Form", "Вылет стр
   // The current values down the right-hand side.
   GroupBox8 = MakeGroupBox("Текущие значения", this, QRect(371, 8, 115, 184));
   Label4 = MakeLabel("Длина стрелы:", GroupBox8, 8, 22);
-  ExtText1 = MakeLiveDisplay(GroupBox8, QRect(8, 40, 99, kRowHeight), kLengthPattern, kFontPixels);
+  ExtText1 = MakeLiveDisplay(GroupBox8, QRect(8, 40, 99, kRowHeight), kLengthPattern, kCurrentFontPixels);
   ExtText1->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText1Query(s, q, a, v); };
   Label9 = MakeLabel("Угол стрелы:", GroupBox8, 8, 74);
-  ExtText3 = MakeDisplay(GroupBox8, QRect(8, 92, 99, kRowHeight), "#####0.0°", 0, kFontPixels);
+  ExtText3 = MakeDisplay(GroupBox8, QRect(8, 92, 99, kRowHeight), "#####0.0°", 0, kCurrentFontPixels);
   Label1 = MakeLabel("Вылет:", GroupBox8, 8, 126, true);
-  ExtText2 = MakeDisplay(GroupBox8, QRect(8, 144, 99, kRowHeight), kLengthPattern, 0, kFontPixels);
-  SetValueFont(ExtText2, true, kFontPixels);
+  ExtText2 = MakeDisplay(GroupBox8, QRect(8, 144, 99, kRowHeight), kLengthPattern, 0, kCurrentFontPixels);
+  SetValueFont(ExtText2, true, kCurrentFontPixels);
 
   GroupBox2 = MakeGroupBox("Прогиб стрелы от нагрузки", this, QRect(8, 8, TelescopicFrameWidth, 100));
   Label2 = MakeLabel("Длина стрелы:", GroupBox2, 6, 34);
@@ -46,14 +50,14 @@ TVylet_Form::TVylet_Form() : TCalibrationDialog("Vylet_Form", "Вылет стр
   TSpinExtEdit** deflections[] = {&y1, &y2, &y3};
   for (int n = 0; n < 3; ++n) {
     const int offset = PointOffsets[static_cast<std::size_t>(n)];
-    TExtText* length = MakeDisplay(GroupBox2, Column(n, 28), kLengthPattern, offset, kFontPixels);
+    TExtText* length = MakeDisplay(GroupBox2, Column(n, 28), kLengthPattern, offset, kPointFontPixels);
     length->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText4Query(s, q, a, v); };
     *lengths[n] = length;
   }
   for (int n = 0; n < 3; ++n) {
     SpinEditDesign cell = kDeflectionDesign;
     cell.valueAdr = PointOffsets[static_cast<std::size_t>(n)];
-    TSpinExtEdit* deflection = MakeSpinEdit(GroupBox2, Column(n, 62), cell, kFontPixels);
+    TSpinExtEdit* deflection = MakeSpinEdit(GroupBox2, Column(n, 62), cell, kPointFontPixels);
     deflection->onInit = [this](TValueControl& s, int q, int a, Extended& v) { y1Init(s, q, a, v); };
     deflection->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { y1ChangeValue(s, o, n); };
     *deflections[n] = deflection;

@@ -13,6 +13,7 @@
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1); \
     TApplication app(argc, argv);                           \
     TApplication::setQuitOnLastWindowClosed(false);         \
+    ConfigureApplication();                                 \
     UseFastWaits();                                         \
     TestClass test;                                         \
     return QTest::qExec(&test, argc, argv);                 \
