@@ -107,7 +107,7 @@ int RunFind(const RecorderOptions& options) {
     RecorderSession session(options);
     if (!session.Connect(std::cout, false)) return ExitFailed;
     const Connection& link = session.Link();
-    std::cout << "Recorder on COM" << link.comNumber << " (" << link.devicePath << ")\n"
+    std::cout << "Recorder on COM" << link.comNumber << " (" << VisibleText(link.devicePath) << ")\n"
               << "Firmware version " << VersionText(link.version) << std::endl;
     return link.version == ProgramVersion ? ExitOk : ExitFailed;
   });

@@ -154,6 +154,9 @@ const SaveCase SaveCases[] = {
        EXPECT_EQ(FileBytes(d.File("victim")), OldBytes);
        EXPECT_TRUE(fs::is_symlink(d.File("t.krn.~tmp")));
      }},
+    {"a named pipe", [](const TempFolder& d) { ASSERT_EQ(mkfifo(d.File("t.krn").c_str(), 0600), 0); }, false,
+     "это именованный канал, а не файл", {"t.krn"},  // refused without opening it: nothing waits for a reader
+     [](const TempFolder& d) { EXPECT_EQ(fs::status(d.File("t.krn")).type(), fs::file_type::fifo); }},
 #else
     {"a read-only file",
      [](const TempFolder& d) {
