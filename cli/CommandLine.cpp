@@ -9,6 +9,7 @@
 #include "RecorderCommands.h"
 #include "ReportCommand.h"
 #include "ShowCommand.h"
+#include "TraceCommand.h"
 
 namespace {
 
@@ -23,15 +24,17 @@ struct CommandSpec {
   const char* summary;
 };
 
-constexpr std::array<CommandSpec, 6> Commands = {{
+constexpr std::array<CommandSpec, 8> Commands = {{
     {"find", "", "", 0, 0, Kind::Recorder,
      "Searches COM1 to COM16 for the recorder as the window does, prints the search log, the port found and the "
      "recorder's firmware version."},
     {"read-settings", "FILE.krn", "the settings file to write", 1, 1, Kind::Recorder,
      "Reads the recorder's settings memory into a settings file (\".krn\" is appended to a name without it)."},
     {"write-settings", "FILE.krn", "the settings file to send to the recorder", 1, 1, Kind::Recorder,
-     "Writes a settings file to the recorder's settings memory. Asks before writing unless --yes; refuses a file "
-     "that is not 4938 bytes long or holds damaged fields unless --force."},
+     "Writes a settings file to the recorder's settings memory. First lists the fields the write changes on the "
+     "recorder (only their count beyond 40, unless --all-changes), then asks unless --yes; refuses a file that is "
+     "not 4938 bytes long or holds damaged fields unless --force. Afterwards reads the settings memory back and "
+     "prints \"verified\", or the fields the recorder did not take (exit 1); --no-verify leaves that out."},
     {"dump-storage", "FILE.nkp", "the storage file to write", 1, 1, Kind::Recorder,
      "Reads the recorder's whole data storage into a storage file, with the same stamps and counter resets as the "
      "window's menu command."},
@@ -41,6 +44,14 @@ constexpr std::array<CommandSpec, 6> Commands = {{
     {"report", "FILE.nkp", "the storage file", 1, 1, Kind::File,
      "Shows a storage file: service information, read-out stamp, statistics with the load histogram and the "
      "operational log as the recording check shows it. --csv writes the log as CSV instead."},
+    {"trace", "FILE", "the trace file (written through KAMEYA7_TRACE)", 1, 1, Kind::File,
+     "Decodes a protocol trace: one line per exchange with its time, command, memory space, address and the "
+     "settings field or storage area there, the data as a value and how each attempt ended; then the counts, the "
+     "longest gap and the time each kind of command took. A damaged trace decodes up to the damage (exit 3)."},
+    {"print", "FILE.krn", "the settings file", 1, 1, Kind::File,
+     "Prints a settings file as a record for the crane's documents: A4 pages in Russian (PDF) with the settings, "
+     "the sensor calibrations, the capacity table with each mode's load chart and, with --storage, the service "
+     "information and the load histogram of a storage file."},
 }};
 
 const CommandSpec* FindSpec(const QString& name) {
@@ -63,7 +74,10 @@ void PrintOverview(std::ostream& out) {
          "  dump-storage FILE.nkp      read the recorder's data storage into a storage file\n"
          "Commands on files:\n"
          "  show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in\n"
-         "  report FILE.nkp            service information, statistics and operational log of a storage file\n\n"
+         "  report FILE.nkp            service information, statistics and operational log of a storage file\n"
+         "  trace FILE                 a protocol trace, one line per exchange, with a summary\n"
+         "  print FILE.krn --output FILE.pdf [--storage FILE.nkp]\n"
+         "                             the crane's settings record as A4 pages (PDF)\n\n"
          "kameya7-cli COMMAND --help shows the options of a command.\n\n"
          "Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;\n"
          "            3 output written, but parts of the input are damaged (listed on stderr).\n"
@@ -82,13 +96,23 @@ struct CommandOptions {
                              "CSV decimal separator (default ',' with the separator ';', otherwise '.').", "CHAR"};
   QCommandLineOption azimuth{"azimuth",
                              "Show the azimuth column (the recorder has a wind sensor: settings byte 2941 = 0xFF)."};
+  QCommandLineOption allChanges{"all-changes", "List every field the write changes, however many."};
+  QCommandLineOption noVerify{"no-verify", "Do not read the settings back after the write."};
+  QCommandLineOption failures{"failures",
+                              "Only the exchanges that did not go through on the first attempt, with the two "
+                              "before each."};
+  QCommandLineOption output{"output", "The PDF file to write.", "FILE.pdf"};
+  QCommandLineOption storage{"storage", "A storage file whose service information and histogram to add.",
+                             "FILE.nkp"};
 
   void AddTo(QCommandLineParser& parser, const CommandSpec& entry) {
     if (entry.kind == Kind::Recorder) {
       parser.addOption(port);
       if (entry.maxFiles > 0) parser.addOption(yes);
     }
-    if (QLatin1String(entry.name) == QLatin1String("write-settings")) parser.addOption(force);
+    if (QLatin1String(entry.name) == QLatin1String("write-settings")) parser.addOptions({force, allChanges, noVerify});
+    if (QLatin1String(entry.name) == QLatin1String("trace")) parser.addOption(failures);
+    if (QLatin1String(entry.name) == QLatin1String("print")) parser.addOptions({output, storage});
     if (QLatin1String(entry.name) == QLatin1String("report")) {
       parser.addOptions({csv, separator, decimal, azimuth});
     }
@@ -127,22 +151,50 @@ bool ReadRecorderOptions(const QCommandLineParser& parser, const CommandOptions&
     recorder.port = Utf8(parser.value(o.port));
   }
   recorder.yes = entry.maxFiles > 0 && parser.isSet(o.yes);
-  recorder.force = QLatin1String(entry.name) == QLatin1String("write-settings") && parser.isSet(o.force);
+  const bool writing = QLatin1String(entry.name) == QLatin1String("write-settings");
+  recorder.force = writing && parser.isSet(o.force);
+  recorder.allChanges = writing && parser.isSet(o.allChanges);
+  recorder.noVerify = writing && parser.isSet(o.noVerify);
   return true;
 }
 
-int Dispatch(const CommandSpec& entry, const std::vector<std::string>& files, const RecorderOptions& recorder,
-             const ReportOptions& report) {
+bool ReadPrintOptions(const QCommandLineParser& parser, const CommandOptions& o, PrintRequest& request) {
+  if (!parser.isSet(o.output) || parser.value(o.output).isEmpty()) return UsageError("print needs --output FILE.pdf");
+  request.outputPath = Utf8(parser.value(o.output));
+  if (parser.isSet(o.storage)) {
+    if (parser.value(o.storage).isEmpty()) return UsageError("--storage needs a storage file");
+    request.storagePath = Utf8(parser.value(o.storage));
+  }
+  return true;
+}
+
+struct CommandRun {
+  RecorderOptions recorder;
+  ReportOptions report;
+  bool failuresOnly = false;
+  PrintRequest print;
+  PrintCommand printCommand = nullptr;
+};
+
+int Dispatch(const CommandSpec& entry, const std::vector<std::string>& files, const CommandRun& run) {
+  const RecorderOptions& recorder = run.recorder;
   const std::string name = entry.name;
   if (name == "find") return RunFind(recorder);
   if (name == "read-settings") return RunReadSettings(files[0], recorder);
   if (name == "write-settings") return RunWriteSettings(files[0], recorder);
   if (name == "dump-storage") return RunDumpStorage(files[0], recorder);
   if (name == "show") return files.size() == 1 ? ShowSettingsFile(files[0]) : CompareSettingsFiles(files[0], files[1]);
-  return ReportStorageFile(files[0], report);
+  if (name == "trace") return DecodeTraceFile(files[0], run.failuresOnly);
+  if (name == "print") {
+    if (!run.printCommand) return UsageError("print is not available in this program"), ExitUsage;
+    PrintRequest request = run.print;
+    request.settingsPath = files[0];
+    return run.printCommand(request);
+  }
+  return ReportStorageFile(files[0], run.report);
 }
 
-int RunCommand(const CommandSpec& entry, QStringList arguments) {
+int RunCommand(const CommandSpec& entry, QStringList arguments, PrintCommand print) {
   arguments[0] = QStringLiteral("kameya7-cli");  // as the usage lines name it
   QCommandLineParser parser;
   parser.setApplicationDescription(QString::fromUtf8(entry.summary));
@@ -168,18 +220,23 @@ int RunCommand(const CommandSpec& entry, QStringList arguments) {
   }
   std::vector<std::string> files;
   for (const QString& file : positional) files.push_back(Utf8(file));
-  RecorderOptions recorder;
-  ReportOptions report;
-  if (entry.kind == Kind::Recorder && !ReadRecorderOptions(parser, options, entry, recorder)) return ExitUsage;
-  if (QLatin1String(entry.name) == QLatin1String("report") && !ReadReportOptions(parser, options, report)) {
-    return ExitUsage;
-  }
-  return Dispatch(entry, files, recorder, report);
+  CommandRun run;
+  run.printCommand = print;
+  if (entry.kind == Kind::Recorder && !ReadRecorderOptions(parser, options, entry, run.recorder)) return ExitUsage;
+  const QLatin1String name(entry.name);
+  if (name == QLatin1String("report") && !ReadReportOptions(parser, options, run.report)) return ExitUsage;
+  if (name == QLatin1String("print") && !ReadPrintOptions(parser, options, run.print)) return ExitUsage;
+  run.failuresOnly = name == QLatin1String("trace") && parser.isSet(options.failures);
+  return Dispatch(entry, files, run);
 }
 
 }  // namespace
 
-int RunCommandLine(const QStringList& arguments) {
+bool CommandDraws(const QStringList& arguments) {
+  return arguments.size() >= 2 && arguments[1] == QLatin1String("print");
+}
+
+int RunCommandLine(const QStringList& arguments, PrintCommand print) {
   if (arguments.size() < 2) {
     PrintOverview(std::cerr);
     return ExitUsage;
@@ -187,7 +244,7 @@ int RunCommandLine(const QStringList& arguments) {
   const QString first = arguments[1];
   if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
     if (arguments.size() > 2 && FindSpec(arguments[2])) {
-      return RunCommand(*FindSpec(arguments[2]), {arguments[0], arguments[2], QStringLiteral("--help")});
+      return RunCommand(*FindSpec(arguments[2]), {arguments[0], arguments[2], QStringLiteral("--help")}, print);
     }
     PrintOverview(std::cout);
     return ExitOk;
@@ -201,5 +258,5 @@ int RunCommandLine(const QStringList& arguments) {
     UsageError("unknown command \"" + Utf8(first) + "\"");
     return ExitUsage;
   }
-  return RunCommand(*entry, arguments);
+  return RunCommand(*entry, arguments, print);
 }

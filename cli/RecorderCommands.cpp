@@ -1,6 +1,8 @@
 #include "RecorderCommands.h"
 
+#include <algorithm>
 #include <iostream>
+#include <vector>
 
 #include "ConsoleInteraction.h"
 #include "ConsoleProgress.h"
@@ -10,9 +12,12 @@
 #include "InputFile.h"
 #include "Interrupt.h"
 #include "Pribor_Fun.h"
+#include "Progress.h"
+#include "ProgressGuard.h"
 #include "RecorderConnection.h"
 #include "SettingsFiles.h"
 #include "SettingsImage.h"
+#include "ShowCommand.h"
 #include "StorageDump.h"
 #include "StorageLayout.h"
 #include "TerminalText.h"
@@ -100,6 +105,57 @@ std::string WriteRefusal(const std::string& path, const RecorderOptions& options
   return {};
 }
 
+using Bytes = std::vector<uint8_t>;
+
+// What the bulk write sends: image bytes 0..4939, in 1235 long words.
+constexpr int32_t WrittenSpan = (SettingsSpan + SettingsLongSize - 1) / SettingsLongSize * SettingsLongSize;
+
+Bytes WrittenImageBytes() { return Bytes(SettingsImage.begin(), SettingsImage.begin() + WrittenSpan); }
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The fields the write changes on the recorder, before it is asked for.
+void PrintChanges(const Bytes& onRecorder, const Bytes& fromFile, const std::string& path, bool all) {
+  const std::size_t count = CountSettingsDifferences(onRecorder, fromFile);
+  if (count == 0) {
+    std::cout << "no field changes" << std::endl;
+  } else if (count > ChangesListedAtMost && !all) {
+    std::cout << count << " field changes (--all-changes lists them)" << std::endl;
+  } else {
+    std::cout << count << (count == 1 ? " field changes" : " fields change") << " on the recorder:\n\n";
+    PrintSettingsDifferences(onRecorder, fromFile, "recorder", BaseName(path));
+  }
+}
+
+// Reads the whole settings memory back and compares it with what was sent.
+ExitCode VerifyWrite(const Bytes& sent) {
+  std::optional<int32_t> failedBlock;
+  {
+    const ProgressGuard progress(DownloadSettingsCaption);
+    failedBlock = DownloadSettingsBlocks();
+    Progress().SetPosition(0);
+    Progress().Close();
+  }
+  if (failedBlock) {
+    Fail("not verified: reading the settings back failed at address " + std::to_string(*failedBlock));
+    return ExitFailed;
+  }
+  const Bytes readBack = WrittenImageBytes();
+  if (readBack == sent) {
+    std::cout << "verified" << std::endl;
+    return ExitOk;
+  }
+  const std::size_t count = CountSettingsDifferences(sent, readBack);
+  std::cout << "not verified: the recorder holds other values in " << count
+            << (count == 1 ? " field" : " fields") << ":\n\n";
+  PrintSettingsDifferences(sent, readBack, "sent", "recorder");
+  Fail("the recorder did not take what was sent");
+  return ExitFailed;
+}
+
 }  // namespace
 
 int RunFind(const RecorderOptions& options) {
@@ -146,9 +202,12 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
     // The recorder's own bytes first, so that what the file does not hold
     // (the bytes behind a saved file) goes back to the recorder unchanged.
     if (!Download(session)) return ExitFailed;
+    const Bytes onRecorder = WrittenImageBytes();
     session.Ui().AnswerFileDialogs(path);
     LoadSettingsFileCommand(session.Hooks());
     if (session.Ui().MessageShown()) return ExitFailed;
+    const Bytes sent = WrittenImageBytes();
+    PrintChanges(onRecorder, sent, path, options.allChanges);
     ::WriteSettingsCommand();
     if (session.Ui().MessageShown()) return ExitFailed;
     if (SettingsDirty) {
@@ -156,7 +215,8 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
       return ExitFailed;
     }
     std::cout << "Settings from " << VisibleText(path) << " written to the recorder" << std::endl;
-    return ExitOk;
+    if (options.noVerify) return ExitOk;
+    return VerifyWrite(sent);
   });
 }
 

@@ -290,6 +290,16 @@ int ShowSettingsFile(const std::string& path) {
   return ReportDamage(path, SettingsDamage(image));
 }
 
+std::size_t CountSettingsDifferences(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+  return DiffRows(ExpandSettingsFields(), a, b).size();
+}
+
+void PrintSettingsDifferences(std::span<const uint8_t> a, std::span<const uint8_t> b, const std::string& nameA,
+                              const std::string& nameB) {
+  PrintDiff(DiffRows(ExpandSettingsFields(), a, b), nameA, nameB);
+  std::cout << std::flush;
+}
+
 int CompareSettingsFiles(const std::string& pathA, const std::string& pathB) {
   const auto a = LoadSettingsInput(pathA);
   const auto b = LoadSettingsInput(pathB);

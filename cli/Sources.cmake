@@ -13,4 +13,6 @@ set(K7_CLI_SOURCES
   ShowCommand.cpp
   StorageReportText.cpp
   TerminalText.cpp
-  TextWidth.cpp)
+  TextWidth.cpp
+  TraceCommand.cpp
+  TraceDecode.cpp)

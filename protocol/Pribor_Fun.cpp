@@ -53,7 +53,10 @@ bool Attempt(uint8_t code, uint16_t address, uint32_t data) {
   ReportAttempt();
   BuildCommandFrame(code, address, data);
   TraceFrame(TraceDirection::Send, CommandFrame, FrameSize);
-  if (!ComWrite(CommandFrame, FrameSize)) return false;
+  if (!ComWrite(CommandFrame, FrameSize)) {
+    TraceFrame(TraceDirection::WriteFailed, CommandFrame, 0);
+    return false;
+  }
   if (!ComRead(CommandFrame, FrameSize)) {
     TraceFrame(TraceDirection::NoEcho, CommandFrame, 0);
     return false;
@@ -77,7 +80,11 @@ bool SendCommand(uint8_t code, uint16_t address, uint32_t data) {
     if (Attempt(code, address, data)) return true;
     --AttemptsLeft;
     if (AttemptsLeft == 0) return false;
-    if (!ComReopen()) return false;
+    if (!ComReopen()) {
+      TraceFrame(TraceDirection::ReopenFailed, CommandFrame, 0);
+      return false;
+    }
+    TraceFrame(TraceDirection::Reopen, CommandFrame, 0);
   }
 }
 

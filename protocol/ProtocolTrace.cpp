@@ -44,6 +44,9 @@ const char* DirectionName(TraceDirection direction) {
     case TraceDirection::Reply: return "reply";
     case TraceDirection::NoEcho: return "no echo";
     case TraceDirection::NoReply: return "no reply";
+    case TraceDirection::WriteFailed: return "write failed";
+    case TraceDirection::Reopen: return "reopen";
+    case TraceDirection::ReopenFailed: return "reopen failed";
   }
   return "?";
 }

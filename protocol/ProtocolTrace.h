@@ -3,11 +3,14 @@
 // environment variable KAMEYA7_TRACE names a file, every frame sent and
 // received is appended to it, one line each:
 //   2026-12-21T10:57:30.123 send  00 00 00 00 00 00 00 00 00 AA AA
-// The file is opened on the first traced event; if it cannot be opened the
-// trace stays off. Tracing never affects the exchange.
+// A failed attempt is followed by the reopen of the port before the next
+// attempt ("reopen", or "reopen failed" when the call gives up there); a
+// frame the port would not take is noted as "write failed". These notes
+// carry no bytes. The file is opened on the first traced event; if it cannot
+// be opened the trace stays off. Tracing never affects the exchange.
 #include <cstdint>
 
-enum class TraceDirection { Send, Echo, Reply, NoEcho, NoReply };
+enum class TraceDirection { Send, Echo, Reply, NoEcho, NoReply, WriteFailed, Reopen, ReopenFailed };
 
 void TraceFrame(TraceDirection direction, const uint8_t* frame, int count);
 

@@ -25,14 +25,14 @@ std::optional<int> ParseSpace(const std::string& text) {
 }
 
 // SPACE:ADDR, space by name or number, address decimal or 0x hexadecimal.
-bool ParseFailAt(const std::string& text, Faults& faults) {
+bool ParseSpaceAddress(const std::string& text, int& space, int& address) {
   const auto colon = text.find(':');
   if (colon == std::string::npos) return false;
-  const auto space = ParseSpace(text.substr(0, colon));
-  const auto address = ParseNumber(text.substr(colon + 1), 0, 0xFFFF);
-  if (!space || !address) return false;
-  faults.failSpace = *space;
-  faults.failAddress = int(*address);
+  const auto parsedSpace = ParseSpace(text.substr(0, colon));
+  const auto parsedAddress = ParseNumber(text.substr(colon + 1), 0, 0xFFFF);
+  if (!parsedSpace || !parsedAddress) return false;
+  space = *parsedSpace;
+  address = int(*parsedAddress);
   return true;
 }
 }  // namespace
@@ -55,6 +55,8 @@ std::string UsageText() {
          "  --wrong-marker             replies carry the marker 0x54\n"
          "  --fail-at SPACE:ADDR       no reply to reads and writes of SPACE (ram, storage,\n"
          "                             settings, clock or 0..3) at address ADDR\n"
+         "  --ignore-write SPACE:ADDR  answer writes of SPACE at address ADDR but keep the\n"
+         "                             memory as it was\n"
          "  --fail-first N             the first N command frames get no reply\n"
          "  --delay MS                 wait MS milliseconds between the echo and the reply\n"
          "  --noise                    send garbage bytes after each reply\n"
@@ -110,8 +112,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (name == "--wrong-marker") {
       faults.wrongMarker = true;
     } else if (name == "--fail-at") {
-      if (const auto text = value(); text && !ParseFailAt(*text, faults))
+      if (const auto text = value(); text && !ParseSpaceAddress(*text, faults.failSpace, faults.failAddress))
         result.error = "bad value for --fail-at: " + *text + " (want SPACE:ADDR)";
+    } else if (name == "--ignore-write") {
+      if (const auto text = value();
+          text && !ParseSpaceAddress(*text, faults.ignoreWriteSpace, faults.ignoreWriteAddress))
+        result.error = "bad value for --ignore-write: " + *text + " (want SPACE:ADDR)";
     } else if (name == "--fail-first") {
       if (const auto v = number(0, 1000000)) faults.failFirstAttempts = int(*v);
     } else if (name == "--delay") {

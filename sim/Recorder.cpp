@@ -121,6 +121,8 @@ std::array<uint8_t, 8> Recorder::Execute(const Command& command, int64_t hostNai
   if (kind.space == kSpaceStorage) lastStorageAccessMs_ = monotonicMs_;
   if (kind.isRead) return ReadEight(kind.space, command.address, hostNaiveNow);
   if (kind.writeWidth > 0) {
+    if (kind.space == faults_.ignoreWriteSpace && command.address == faults_.ignoreWriteAddress)
+      return ReadEight(kind.space, command.address, hostNaiveNow);  // answered, not stored
     Store(kind.space, command.address, command.data, kind.writeWidth, hostNaiveNow);
     return ReadEight(kind.space, command.address, hostNaiveNow);
   }

@@ -28,6 +28,8 @@ struct Faults {
   int replyDelayMs = 0;          // delay between echo and reply
   int failFirstAttempts = 0;     // the next N command frames get no reply at all (then it answers normally)
   bool noiseBetweenFrames = false; // garbage bytes are sent after each reply
+  int ignoreWriteSpace = -1;     // with ignoreWriteAddress: writes of this space at this address are
+  int ignoreWriteAddress = -1;   // answered as usual but not stored (-1 = off)
 };
 
 struct Options {

@@ -8,7 +8,8 @@ TEST(CommandLine, ReadsEveryOption) {
   const CommandLine line = ParseCommandLine(
       {"--link", "/tmp/k/COM1", "--version", "0x0201", "--state-dir", "/tmp/s", "--trace", "/tmp/t", "--paced",
        "--missing-reference", "--still", "--no-echo", "--silence", "--short-reply", "--bad-checksum-every", "3",
-       "--wrong-marker", "--fail-at", "storage:4096", "--fail-first", "2", "--delay", "50", "--noise"});
+       "--wrong-marker", "--fail-at", "storage:4096", "--ignore-write", "settings:3840", "--fail-first", "2", "--delay", "50",
+       "--noise"});
   ASSERT_EQ(line.error, "");
   const Options& o = line.options;
   EXPECT_EQ(o.linkPath, "/tmp/k/COM1");
@@ -21,6 +22,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(f.badChecksumEvery, 3);
   EXPECT_EQ(f.failSpace, 1);
   EXPECT_EQ(f.failAddress, 4096);
+  EXPECT_EQ(f.ignoreWriteSpace, 2);
+  EXPECT_EQ(f.ignoreWriteAddress, 3840);
   EXPECT_EQ(f.failFirstAttempts, 2);
   EXPECT_EQ(f.replyDelayMs, 50);
 }
@@ -32,6 +35,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
       {"--link", "x", "--version", "70000"},           // out of range
       {"--link", "x", "--fail-at", "disk:1"},          // unknown space
       {"--link", "x", "--fail-at", "2"},               // no address
+      {"--link", "x", "--ignore-write", "settings"},   // no address
       {"--link", "x", "--bad-checksum-every", "0"},
       {"--link", "x", "--frobnicate"},
   };
@@ -44,6 +48,6 @@ TEST(CommandLine, HelpListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* option : {"--link", "--version", "--state-dir", "--trace", "--paced", "--missing-reference",
                              "--still", "--no-echo", "--silence", "--short-reply", "--bad-checksum-every",
-                             "--wrong-marker", "--fail-at", "--fail-first", "--delay", "--noise", "--help"})
+                             "--wrong-marker", "--fail-at", "--ignore-write", "--fail-first", "--delay", "--noise", "--help"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

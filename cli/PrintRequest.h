@@ -1,0 +1,13 @@
+#pragma once
+// What "print" is asked to do. The command itself lives in a library of its
+// own (it draws with QtGui); the program hands it to the command line.
+#include <optional>
+#include <string>
+
+struct PrintRequest {
+  std::string settingsPath;                // FILE.krn
+  std::optional<std::string> storagePath;  // --storage FILE.nkp
+  std::string outputPath;                  // --output FILE.pdf
+};
+
+using PrintCommand = int (*)(const PrintRequest& request);

@@ -1,0 +1,335 @@
+#include "TraceCommand.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <vector>
+
+#include "ExitCodes.h"
+#include "InputFile.h"
+#include "SettingsDecode.h"
+#include "SettingsFields.h"
+#include "SettingsImage.h"
+#include "TextWidth.h"
+#include "TraceDecode.h"
+
+namespace {
+
+constexpr std::size_t MaxTraceBytes = std::size_t{1} << 30;
+constexpr std::size_t FailureContext = 2;  // exchanges shown before each failure
+
+enum Space { Ram = 0, Storage = 1, Settings = 2, Clock = 3, NoSpace = 4 };
+enum class Op { Read, Write, Other };
+
+struct CommandInfo {
+  const char* name;
+  Space space;
+  Op op;
+  int width;  // bytes a write stores; 3 = Float24
+};
+
+// The command code table, by code.
+constexpr CommandInfo Commands[] = {
+    {"read", Ram, Op::Read, 0},          {"write byte", Ram, Op::Write, 1},
+    {"write word", Ram, Op::Write, 2},   {"write Float24", Ram, Op::Write, 3},
+    {"write long", Ram, Op::Write, 4},   {"read", Clock, Op::Read, 0},
+    {"write long", Clock, Op::Write, 4}, {"read", Storage, Op::Read, 0},
+    {"write byte", Storage, Op::Write, 1}, {"write word", Storage, Op::Write, 2},
+    {"write Float24", Storage, Op::Write, 3}, {"write long", Storage, Op::Write, 4},
+    {"read", Settings, Op::Read, 0},     {"write byte", Settings, Op::Write, 1},
+    {"write word", Settings, Op::Write, 2}, {"write Float24", Settings, Op::Write, 3},
+    {"write long", Settings, Op::Write, 4}, {"storage read begin", NoSpace, Op::Other, 0},
+    {"storage read end", NoSpace, Op::Other, 0}, {"read version", NoSpace, Op::Other, 0},
+};
+constexpr const char* SpaceNames[] = {"ram", "storage", "settings", "clock", ""};
+
+CommandInfo InfoOf(uint8_t code) {
+  if (code < std::size(Commands)) return Commands[code];
+  return {"unknown command", NoSpace, Op::Other, 0};
+}
+
+std::string CommandKind(uint8_t code) {
+  const CommandInfo info = InfoOf(code);
+  std::string kind = info.name;
+  if (info.space != NoSpace) kind += std::string(" ") + SpaceNames[info.space];
+  if (code >= std::size(Commands)) kind += " " + std::to_string(code);
+  return kind;
+}
+
+uint16_t AddressOf(const TraceFrameBytes& frame) { return static_cast<uint16_t>(frame[7] | frame[8] << 8); }
+
+uint32_t DataOf(const TraceFrameBytes& frame) {
+  return static_cast<uint32_t>(frame[1]) | static_cast<uint32_t>(frame[2]) << 8 |
+         static_cast<uint32_t>(frame[3]) << 16 | static_cast<uint32_t>(frame[4]) << 24;
+}
+
+// Names of the storage areas.
+std::string StorageArea(int32_t a) {
+  if (a >= 512 && a < 768) return "service information";
+  if (a >= 768 && a < 776) return "service information, date";
+  if (a >= 776 && a < 784) return "read-out stamp";
+  if (a >= 784 && a < 806) return "counters";
+  if (a >= 806 && a < 1094) return "statistics";
+  if (a >= 1094 && a < 1126) return "service information";
+  if (a == 1126) return "service information state";
+  if (a >= 1127 && a < 1162) return "channel messages";
+  if (a >= 2048) return "log, record " + std::to_string((a - 2048) / 32);
+  return {};
+}
+
+std::string RamArea(int32_t a) {
+  if (a == 6) return "status byte";
+  if (a >= 32 && a < 44) return "converter codes";
+  if (a >= 164 && a < 186) return "counters";
+  if (a >= 311 && a < 314) return "current load";
+  return {};
+}
+
+std::string SettingsArea(int32_t a) {
+  SettingsFieldInstance f;
+  if (!FindSettingsField(a, f)) return {};
+  if (f.address == a) return f.name;
+  return f.name + " +" + std::to_string(a - f.address);
+}
+
+std::string AddressText(const CommandInfo& info, uint16_t address) {
+  if (info.space == NoSpace) return {};
+  std::string area;
+  switch (info.space) {
+    case Storage: area = StorageArea(address); break;
+    case Ram: area = RamArea(address); break;
+    case Settings: area = SettingsArea(address); break;
+    case Clock: area = address < 16 ? "clock record" : ""; break;
+    default: break;
+  }
+  std::string text = std::to_string(address);
+  if (!area.empty()) text += " " + area;
+  return text;
+}
+
+std::string Hex(const uint8_t* bytes, std::size_t count) {
+  std::string text;
+  char byte[4];
+  for (std::size_t i = 0; i < count; ++i) {
+    std::snprintf(byte, sizeof byte, "%02X", bytes[i]);
+    if (!text.empty()) text += ' ';
+    text += byte;
+  }
+  return text;
+}
+
+// A Float24 value rendered as the settings display renders numbers.
+std::string Float24Text(const uint8_t* bytes) {
+  static const SettingsField field = {0, FieldType::Float24, 0, 1, 0, 0, "", "value", "", "", false};
+  const uint8_t image[3] = {bytes[0], bytes[1], bytes[2]};
+  return FieldValueText({&field, 0, 0, 3, "value"}, image);
+}
+
+// The settings field starting at `address` read from `bytes` placed there,
+// when the bytes hold all of it.
+std::string SettingsFieldText(uint16_t address, const uint8_t* bytes, std::size_t count) {
+  SettingsFieldInstance f;
+  if (!FindSettingsField(address, f) || f.address != address) return {};
+  if (f.field->type == FieldType::Text) {
+    if (count == 0 || bytes[0] > f.field->maxLength || 1u + bytes[0] > count) return {};
+  } else if (static_cast<std::size_t>(f.size) > count) {
+    return {};
+  }
+  std::vector<uint8_t> image(static_cast<std::size_t>(SettingsImageSize), 0);
+  for (std::size_t i = 0; i < count && address + i < image.size(); ++i) image[address + i] = bytes[i];
+  return FieldValueText(f, image);
+}
+
+std::string DataText(const TraceExchange& e) {
+  const uint8_t code = e.command[0];
+  const CommandInfo info = InfoOf(code);
+  const uint16_t address = AddressOf(e.command);
+  if (info.op == Op::Write) {
+    const uint32_t data = DataOf(e.command);
+    const uint8_t bytes[4] = {e.command[1], e.command[2], e.command[3], e.command[4]};
+    const std::size_t width = static_cast<std::size_t>(info.width);
+    std::string text;
+    if (info.width == 3) {
+      text = Float24Text(bytes);
+    } else if (info.width == 4) {
+      text = Hex(bytes, 4);
+    } else {
+      text = std::to_string(info.width == 1 ? (data & 0xFF) : (data & 0xFFFF));
+    }
+    if (info.space == Settings) {
+      if (const std::string field = SettingsFieldText(address, bytes, width); !field.empty() && field != text) {
+        text += " = " + field;
+      }
+    }
+    return text;
+  }
+  if (!e.reply) return {};
+  const uint8_t* reply = e.reply->data() + 1;
+  if (code == 19) {
+    char text[32];
+    std::snprintf(text, sizeof text, "version %02X.%02X", reply[1], reply[0]);
+    return text;
+  }
+  if (info.op != Op::Read) return {};
+  std::string text = Hex(reply, 8);
+  if (info.space == Settings) {
+    if (const std::string field = SettingsFieldText(address, reply, 8); !field.empty()) text += " = " + field;
+  }
+  return text;
+}
+
+const char* OutcomeName(AttemptOutcome outcome) {
+  switch (outcome) {
+    case AttemptOutcome::Good: return "good";
+    case AttemptOutcome::NoEcho: return "no echo";
+    case AttemptOutcome::NoReply: return "no reply";
+    case AttemptOutcome::BadChecksum: return "bad checksum";
+    case AttemptOutcome::WrongMarker: return "wrong marker";
+    case AttemptOutcome::WriteFailed: return "write failed";
+    case AttemptOutcome::Unfinished: return "unfinished, the trace ends";
+  }
+  return "?";
+}
+
+// "no reply, reopen; attempt 2: good".
+std::string OutcomeText(const TraceExchange& e) {
+  std::string text;
+  for (std::size_t i = 0; i < e.attempts.size(); ++i) {
+    const TraceAttempt& a = e.attempts[i];
+    if (i > 0) text += "; attempt " + std::to_string(i + 1) + ": ";
+    text += OutcomeName(a.outcome);
+    if (a.reopened) text += ", reopen";
+    if (a.reopenFailed) text += ", reopen failed";
+  }
+  const AttemptOutcome last = e.attempts.back().outcome;
+  if (!e.Good() && last != AttemptOutcome::Unfinished) text += " -- FAILED";
+  return text;
+}
+
+bool Incomplete(const TraceExchange& e) { return e.attempts.back().outcome == AttemptOutcome::Unfinished; }
+
+std::string ClockText(int64_t ms) {
+  const int64_t inDay = ((ms % 86400000) + 86400000) % 86400000;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", static_cast<int>(inDay / 3600000),
+                static_cast<int>(inDay / 60000 % 60), static_cast<int>(inDay / 1000 % 60),
+                static_cast<int>(inDay % 1000));
+  return text;
+}
+
+std::string DateText(int64_t ms) {
+  // Civil date from days since 1970.
+  int64_t z = (ms >= 0 ? ms : ms - 86399999) / 86400000 + 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const auto doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+  const int64_t y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(y), m, d);
+  return text;
+}
+
+std::string PadLeftTo(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string Seconds(int64_t ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f s", static_cast<double>(ms) / 1000.0);
+  return text;
+}
+
+class Printer {
+ public:
+  void Line(const TraceExchange& e) {
+    const std::string date = DateText(e.startMs);
+    if (date != date_) std::cout << date << '\n';
+    date_ = date;
+    const CommandInfo info = InfoOf(e.command[0]);
+    std::string name = info.name;
+    if (e.command[0] >= std::size(Commands)) name += " " + std::to_string(e.command[0]);
+    std::cout << ClockText(e.startMs) << "  " << PadRight(name, 18) << "  " << PadRight(SpaceNames[info.space], 8)
+              << "  " << PadRight(AddressText(info, AddressOf(e.command)), 40) << "  "
+              << PadRight(DataText(e), 34) << "  " << OutcomeText(e) << '\n';
+  }
+
+ private:
+  std::string date_;
+};
+
+void PrintSummary(const TraceDecode& trace) {
+  std::size_t retried = 0, failed = 0, incomplete = 0;
+  struct KindTotal {
+    std::size_t count = 0;
+    int64_t ms = 0;
+  };
+  std::map<uint8_t, KindTotal> kinds;
+  for (const TraceExchange& e : trace.exchanges) {
+    if (e.attempts.size() > 1) ++retried;
+    if (Incomplete(e)) {
+      ++incomplete;
+    } else if (!e.Good()) {
+      ++failed;
+    }
+    KindTotal& total = kinds[e.command[0]];
+    ++total.count;
+    total.ms += e.endMs - e.startMs;
+  }
+  std::cout << '\n'
+            << trace.exchanges.size() << (trace.exchanges.size() == 1 ? " exchange" : " exchanges") << ", "
+            << retried << " retried, " << failed << " failed";
+  if (incomplete > 0) std::cout << ", " << incomplete << " unfinished at the end";
+  std::cout << '\n';
+  if (trace.longestGapLine > 0) {
+    std::cout << "longest gap: " << Seconds(trace.longestGapMs) << ", before line " << trace.longestGapLine << " ("
+              << ClockText(trace.longestGapEndMs) << ")\n";
+  }
+  if (!kinds.empty()) std::cout << "time by command:\n";
+  for (const auto& [code, total] : kinds) {
+    std::cout << "  " << PadRight(CommandKind(code), 28) << PadLeftTo(std::to_string(total.count), 7) << "  "
+              << PadLeftTo(Seconds(total.ms), 11) << '\n';
+  }
+}
+
+}  // namespace
+
+int DecodeTraceFile(const std::string& path, bool failuresOnly) {
+  std::string error;
+  const auto bytes = ReadInputFile(path, MaxTraceBytes, error);
+  if (!bytes) {
+    std::cerr << "kameya7-cli: " << path << ": " << error << std::endl;
+    return ExitFailed;
+  }
+  if (bytes->empty()) {
+    std::cerr << "kameya7-cli: " << path << ": the file is empty" << std::endl;
+    return ExitFailed;
+  }
+  const TraceDecode trace = DecodeTrace(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  Printer printer;
+  const std::vector<TraceExchange>& all = trace.exchanges;
+  std::size_t shownUpTo = 0;  // exchanges before this index are printed already
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!failuresOnly) {
+      printer.Line(all[i]);
+      continue;
+    }
+    if (all[i].attempts.size() == 1 && all[i].Good()) continue;
+    const std::size_t from = std::max(shownUpTo, i >= FailureContext ? i - FailureContext : 0);
+    if (from > shownUpTo) std::cout << "...\n";
+    for (std::size_t k = from; k <= i; ++k) printer.Line(all[k]);
+    shownUpTo = i + 1;
+  }
+  PrintSummary(trace);
+  std::cout << std::flush;
+  if (!trace.stoppedAt.empty()) {
+    std::cerr << "kameya7-cli: " << path << ": the trace stops at " << trace.stoppedAt << "; " << trace.lines
+              << " lines decoded" << std::endl;
+    return ExitDamaged;
+  }
+  return ExitOk;
+}
