@@ -10,6 +10,7 @@ set(K7_CLI_SOURCES
   RecorderCommands.cpp
   RecorderConnection.cpp
   ReportCommand.cpp
+  SettingsRecord.cpp
   ShowCommand.cpp
   StorageReportText.cpp
   TerminalText.cpp

@@ -2,8 +2,10 @@
 #include <QCoreApplication>
 #include <exception>
 #include <iostream>
+#include <memory>
 
 #include "CommandLine.h"
+#include "PrintCommand.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -16,10 +18,15 @@ int main(int argc, char** argv) {
   SetConsoleOutputCP(CP_UTF8);
   _setmode(_fileno(stdout), _O_BINARY);  // the CSV's CR LF stays as written
 #endif
-  QCoreApplication app(argc, argv);
+  // Only print draws; every other command keeps to the core application.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const std::unique_ptr<QCoreApplication> app = CommandDraws(arguments)
+                                                    ? MakeDrawingApplication(argc, argv)
+                                                    : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("kameya7-cli"));
   try {
-    return RunCommandLine(QCoreApplication::arguments());
+    return RunCommandLine(QCoreApplication::arguments(), &PrintSettingsRecord);
   } catch (const std::exception& e) {
     std::cerr << "kameya7-cli: " << e.what() << std::endl;
   }
