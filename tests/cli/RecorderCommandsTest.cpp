@@ -108,6 +108,153 @@ TEST_F(RecorderCommands, SettingsRoundTrip) {
   EXPECT_NE(keep.err.find("Такой файл существует ! Заменить ? no"), std::string::npos) << keep.err;
 }
 
+// Frames of one command code the simulator received.
+long FramesOf(const sim::Simulator& recorder, uint8_t code) {
+  const auto frames = recorder.ReceivedFrames();
+  return std::count_if(frames.begin(), frames.end(), [&](const auto& f) { return f[0] == code; });
+}
+
+// write-settings shows what it changes, writes, reads back and verifies.
+TEST(WriteSettingsVerified, ChangesWriteAndReadBack) {
+  struct Case {
+    const char* name;
+    int averaging;          // the file's averaging byte (3840); -1 keeps the recorder's
+    bool ignoreAveraging;   // the recorder answers writes to 3840 but keeps its byte
+    int code;
+    std::vector<std::string> out;  // in this order in stdout
+    std::vector<std::string> absent;
+  };
+  const std::vector<Case> cases = {
+      {"one field", 9, false, 0,
+       {"1 field changes on the recorder:", "recorder", "3840  averaging", "verified"},
+       {"hook weight", "no field changes"}},
+      {"equal", -1, false, 0, {"no field changes", "verified"}, {"3840"}},
+      {"ignored write", 9, true, 1,
+       {"1 field changes on the recorder:", "not verified: the recorder holds other values in 1 field:",
+        "sent", "3840  averaging"},
+       {"\nverified"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::Options options = StillCrane();
+    if (c.ignoreAveraging) {
+      options.faults.ignoreWriteSpace = 2;
+      options.faults.ignoreWriteAddress = 3840;
+    }
+    sim::Simulator recorder(options);
+    ASSERT_TRUE(recorder.Start());
+    TempDir dir;
+    Bytes file = recorder.WithMemories([](sim::Memories& m) { return Bytes(m.settings.begin(), m.settings.begin() + 4938); });
+    const uint8_t before = file[3840];
+    if (c.averaging >= 0) file[3840] = static_cast<uint8_t>(c.averaging);
+    ASSERT_NE(before, 9);
+    WriteBytes(dir.Path("crane.krn"), file);
+    recorder.ClearReceived();
+    const CliResult r = RunCli({"write-settings", dir.Path("crane.krn"), "--yes", "--port", recorder.DevicePath()});
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.code, c.code) << r.out << r.err;
+    std::size_t at = 0;
+    for (const std::string& text : c.out) {
+      at = r.out.find(text, at);
+      EXPECT_NE(at, std::string::npos) << text << "\n" << r.out;
+      if (at == std::string::npos) break;
+    }
+    for (const std::string& text : c.absent) EXPECT_EQ(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+    // The changes come before the question; the question before the write.
+    EXPECT_NE(r.err.find("Вы уверены в правильности установок ? yes (--yes)"), std::string::npos) << r.err;
+    EXPECT_EQ(FramesOf(recorder, 16), 1235);     // the bulk write
+    EXPECT_EQ(FramesOf(recorder, 12), 2 * 618);  // the download before it and the read-back
+    const uint8_t held = recorder.WithMemories([](sim::Memories& m) { return m.settings[3840]; });
+    EXPECT_EQ(held, c.ignoreAveraging ? before : file[3840]);
+    if (c.code != 0) {
+      EXPECT_NE(r.err.find("the recorder did not take what was sent"), std::string::npos) << r.err;
+    }
+  }
+}
+
+TEST_F(RecorderCommands, ManyChangesAreCountedAndNoVerifyReadsNothingBack) {
+  Bytes file = RecorderSettings(4938);
+  for (int r = 0; r < 50; ++r) PutFloat24(file, 694 + 22 * r + 13, 1.25L + r);  // capacity 1 of 50 records
+  WriteBytes(dir.Path("many.krn"), file);
+  recorder.ClearReceived();
+  const CliResult counted = Run({"write-settings", dir.Path("many.krn"), "--yes", "--no-verify"});
+  ASSERT_EQ(counted.code, 0) << counted.err;
+  EXPECT_NE(counted.out.find("50 field changes (--all-changes lists them)"), std::string::npos) << counted.out;
+  EXPECT_EQ(counted.out.find("verified"), std::string::npos) << counted.out;
+  EXPECT_EQ(FramesOf(recorder, 12), 618);  // the download only
+  for (int r = 0; r < 50; ++r) PutFloat24(file, 694 + 22 * r + 13, 2.5L + r);
+  WriteBytes(dir.Path("many.krn"), file);
+  const CliResult listed = Run({"write-settings", dir.Path("many.krn"), "--yes", "--all-changes"});
+  ASSERT_EQ(listed.code, 0) << listed.err;
+  EXPECT_NE(listed.out.find("50 fields change on the recorder:"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("capacity record 49: capacity 1"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("\nverified\n"), std::string::npos) << listed.out;
+}
+
+// A trace recorded through dropped replies and a bad checksum, decoded.
+TEST(TraceCommand, NamesTheRetriedExchangesAndCountsThem) {
+  sim::Options options = StillCrane();
+  options.faults.failFirstAttempts = 2;  // the probe goes unanswered twice
+  options.faults.badChecksumEvery = 300;  // two settings reads get a damaged reply
+  sim::Simulator recorder(options);
+  ASSERT_TRUE(recorder.Start());
+  TempDir dir;
+  const std::string trace = dir.Path("trace.txt");
+  const CliResult read = RunCli({"read-settings", dir.Path("a.krn"), "--port", recorder.DevicePath()},
+                                {{"KAMEYA7_TRACE", trace}});
+  ASSERT_EQ(read.code, 0) << read.err;
+
+  const CliResult all = RunCli({"trace", trace});
+  ASSERT_EQ(all.code, 0) << all.err;
+  EXPECT_NE(all.out.find("621 exchanges, 3 retried, 0 failed\n"), std::string::npos) << all.out;
+  EXPECT_NE(all.out.find("no reply, reopen; attempt 2: no reply, reopen; attempt 3: good"), std::string::npos)
+      << all.out;
+  EXPECT_NE(all.out.find("read settings                   618"), std::string::npos) << all.out;
+  EXPECT_NE(all.out.find("longest gap: "), std::string::npos) << all.out;
+  // Settings reads name their field.
+  EXPECT_NE(all.out.find("settings  256 mode names"), std::string::npos) << all.out;
+
+  const CliResult failures = RunCli({"trace", "--failures", trace});
+  ASSERT_EQ(failures.code, 0) << failures.err;
+  std::vector<std::string> lines;
+  for (std::size_t begin = 0, end; (end = failures.out.find('\n', begin)) != std::string::npos; begin = end + 1) {
+    lines.push_back(failures.out.substr(begin, end - begin));
+  }
+  std::vector<std::string> retried;
+  for (const std::string& line : lines) {
+    if (line.find("attempt 2") != std::string::npos) retried.push_back(line);
+  }
+  ASSERT_EQ(retried.size(), 3u) << failures.out;
+  EXPECT_NE(retried[0].find("read  "), std::string::npos) << retried[0];  // the probe
+  EXPECT_NE(retried[0].find("ram"), std::string::npos) << retried[0];
+  for (std::size_t k = 1; k < 3; ++k) {
+    EXPECT_NE(retried[k].find("settings"), std::string::npos) << retried[k];
+    EXPECT_NE(retried[k].find("bad checksum, reopen; attempt 2: good"), std::string::npos) << retried[k];
+  }
+  // Each retried settings read comes after the two exchanges before it.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("bad checksum") == std::string::npos) continue;
+    ASSERT_GE(i, 3u);
+    EXPECT_EQ(lines[i - 3], "...");
+    for (std::size_t k : {i - 2, i - 1}) {
+      EXPECT_NE(lines[k].find("settings"), std::string::npos) << lines[k];
+      EXPECT_EQ(lines[k].substr(lines[k].size() - 6), "  good") << lines[k];
+    }
+  }
+
+  // A trace cut off in the middle of a line decodes up to there.
+  const Bytes whole = ReadBytes(trace);
+  const std::string text(whole.begin(), whole.end());
+  std::size_t cut = 0;
+  for (int line = 0; line < 100; ++line) cut = text.find('\n', cut) + 1;
+  WriteBytes(dir.Path("cut.txt"), Bytes(whole.begin(), whole.begin() + static_cast<long>(cut + 30)));
+  const CliResult cutRun = RunCli({"trace", dir.Path("cut.txt")});
+  EXPECT_EQ(cutRun.code, 3);
+  EXPECT_NE(cutRun.err.find("the trace stops at line 101: "), std::string::npos) << cutRun.err;
+  EXPECT_NE(cutRun.err.find("(the file ends inside this line)"), std::string::npos) << cutRun.err;
+  EXPECT_NE(cutRun.out.find(" exchanges, 1 retried, 0 failed"), std::string::npos) << cutRun.out;
+}
+
 TEST_F(RecorderCommands, DumpAndItsCsvReportHoldTheRecorderLog) {
   const std::vector<FixtureLogRecord> log = {{0, 0x05, FixtureStamp, 12.5, 3.25, 87.5, 270},
                                              {7, 0x7F, FixtureStamp, 4, 10, 110, 15},
