@@ -1,6 +1,6 @@
 # A cross build of the core has no Qt for Windows to link against, but the
-# Qt layers (controls, ui, app, cli) can still be compiled for Windows
-# against the host's Qt headers: that catches code only Linux can build and
+# Qt layers (controls, ui, app, cli with its print library) can still be
+# compiled for Windows against the host's Qt headers: that catches code only Linux can build and
 # Windows macros that clash with our names. The objects are never linked.
 # Part of every mingw-w64 build with KAMEYA7_CORE_ONLY; it needs the host's
 # Qt development headers (Debian: qt6-base-dev, qt6-charts-dev).
@@ -20,10 +20,13 @@ foreach(folder controls ui cli)
   list(TRANSFORM K7_${name}_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/${folder}/)
   list(APPEND kameya7_qt_check_sources ${K7_${name}_SOURCES})
 endforeach()
+include(${CMAKE_SOURCE_DIR}/cli/print/Sources.cmake)
+list(TRANSFORM K7_CLI_PRINT_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/cli/print/)
+list(APPEND kameya7_qt_check_sources ${K7_CLI_PRINT_SOURCES})
 
 add_library(k7_qt_windows_compile_check OBJECT ${kameya7_qt_check_sources})
 target_include_directories(k7_qt_windows_compile_check PRIVATE
-  ${CMAKE_SOURCE_DIR}/controls ${CMAKE_SOURCE_DIR}/ui ${CMAKE_SOURCE_DIR}/cli)
+  ${CMAKE_SOURCE_DIR}/controls ${CMAKE_SOURCE_DIR}/ui ${CMAKE_SOURCE_DIR}/cli ${CMAKE_SOURCE_DIR}/cli/print)
 target_include_directories(k7_qt_windows_compile_check SYSTEM PRIVATE
   ${KAMEYA7_HOST_QT_HEADERS} ${KAMEYA7_HOST_QT_HEADERS}/QtCore ${KAMEYA7_HOST_QT_HEADERS}/QtGui
   ${KAMEYA7_HOST_QT_HEADERS}/QtWidgets ${KAMEYA7_HOST_QT_HEADERS}/QtCharts)
