@@ -1,7 +1,7 @@
 # A cross build of the core has no Qt for Windows to link against, but the
 # Qt layers (controls, ui, app, cli with its print library) can still be
-# compiled for Windows against the host's Qt headers: that catches code only Linux can build and
-# Windows macros that clash with our names. The objects are never linked.
+# compiled for Windows against the host's Qt headers: that catches code only
+# Linux can build and Windows macros that clash with our names. The objects are never linked.
 # Part of every mingw-w64 build with KAMEYA7_CORE_ONLY; it needs the host's
 # Qt development headers (Debian: qt6-base-dev, qt6-charts-dev).
 set(KAMEYA7_HOST_QT_HEADERS "/usr/include/x86_64-linux-gnu/qt6" CACHE PATH "Host Qt 6 headers for the Windows compile check")
