@@ -126,7 +126,7 @@ void PrintChanges(const Bytes& onRecorder, const Bytes& fromFile, const std::str
     std::cout << count << " field changes (--all-changes lists them)" << std::endl;
   } else {
     std::cout << count << (count == 1 ? " field changes" : " fields change") << " on the recorder:\n\n";
-    PrintSettingsDifferences(onRecorder, fromFile, "recorder", BaseName(path));
+    PrintSettingsDifferences(onRecorder, fromFile, "recorder", VisibleText(BaseName(path)));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "SettingsDecode.h"
 #include "SettingsFields.h"
 #include "SettingsImage.h"
+#include "TerminalText.h"
 #include "TextWidth.h"
 #include "TraceDecode.h"
 
@@ -255,7 +256,7 @@ class Printer {
     if (e.command[0] >= std::size(Commands)) name += " " + std::to_string(e.command[0]);
     std::cout << ClockText(e.startMs) << "  " << PadRight(name, 18) << "  " << PadRight(SpaceNames[info.space], 8)
               << "  " << PadRight(AddressText(info, AddressOf(e.command)), 40) << "  "
-              << PadRight(DataText(e), 34) << "  " << OutcomeText(e) << '\n';
+              << PadRight(VisibleText(DataText(e)), 34) << "  " << OutcomeText(e) << '\n';
   }
 
  private:
@@ -302,11 +303,11 @@ int DecodeTraceFile(const std::string& path, bool failuresOnly) {
   std::string error;
   const auto bytes = ReadInputFile(path, MaxTraceBytes, error);
   if (!bytes) {
-    std::cerr << "kameya7-cli: " << path << ": " << error << std::endl;
+    std::cerr << "kameya7-cli: " << VisibleText(path) << ": " << error << std::endl;
     return ExitFailed;
   }
   if (bytes->empty()) {
-    std::cerr << "kameya7-cli: " << path << ": the file is empty" << std::endl;
+    std::cerr << "kameya7-cli: " << VisibleText(path) << ": the file is empty" << std::endl;
     return ExitFailed;
   }
   const TraceDecode trace = DecodeTrace(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -327,7 +328,7 @@ int DecodeTraceFile(const std::string& path, bool failuresOnly) {
   PrintSummary(trace);
   std::cout << std::flush;
   if (!trace.stoppedAt.empty()) {
-    std::cerr << "kameya7-cli: " << path << ": the trace stops at " << trace.stoppedAt << "; " << trace.lines
+    std::cerr << "kameya7-cli: " << VisibleText(path) << ": the trace stops at " << VisibleText(trace.stoppedAt) << "; " << trace.lines
               << " lines decoded" << std::endl;
     return ExitDamaged;
   }

@@ -13,11 +13,12 @@
 #include "SettingsRecord.h"
 #include "StorageLayout.h"
 #include "StorageReport.h"
+#include "TerminalText.h"
 
 namespace {
 
 int Fail(const std::string& path, const std::string& text) {
-  std::cerr << "kameya7-cli: " << path << ": " << text << std::endl;
+  std::cerr << "kameya7-cli: " << VisibleText(path) << ": " << text << std::endl;
   return ExitFailed;
 }
 
@@ -60,15 +61,16 @@ int PrintSettingsRecord(const PrintRequest& request) {
       BuildSettingsRecord(*settings, BaseName(request.settingsPath), storage ? &*storage : nullptr,
                           request.storagePath ? BaseName(*request.storagePath) : std::string(), printedAt);
   if (!WriteRecordPdf(record, request.outputPath, error)) return Fail(request.outputPath, error);
-  std::cout << "Settings record of " << request.settingsPath << " written to " << request.outputPath << std::endl;
+  std::cout << "Settings record of " << VisibleText(request.settingsPath) << " written to "
+            << VisibleText(request.outputPath) << std::endl;
   int status = ExitOk;
   for (const std::string& line : damage) {
-    std::cerr << "kameya7-cli: " << request.settingsPath << ": " << line << std::endl;
+    std::cerr << "kameya7-cli: " << VisibleText(request.settingsPath) << ": " << VisibleText(line) << std::endl;
     status = ExitDamaged;
   }
   if (storage) {
     for (const std::string& line : storage->damage) {
-      std::cerr << "kameya7-cli: " << *request.storagePath << ": " << line << std::endl;
+      std::cerr << "kameya7-cli: " << VisibleText(*request.storagePath) << ": " << VisibleText(line) << std::endl;
       status = ExitDamaged;
     }
   }

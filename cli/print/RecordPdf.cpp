@@ -292,7 +292,7 @@ class Layout {
 bool WriteRecordPdf(const SettingsRecord& record, const std::string& path, std::string& error) {
   const QString family = QString::fromLatin1(RecordFontFamily);
   if (!QFontDatabase::families().contains(family)) {
-    error = std::string("the font \"") + RecordFontFamily + "\" is not installed (Debian: fonts-dejavu-core)";
+    error = std::string("the font \"") + RecordFontFamily + "\" is not installed (Debian: fonts-liberation2)";
     return false;
   }
   {

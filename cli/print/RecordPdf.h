@@ -9,7 +9,7 @@
 #include "SettingsRecord.h"
 
 // The family the record is set in; it holds Cyrillic and is embedded.
-inline constexpr const char* RecordFontFamily = "DejaVu Sans";
+inline constexpr const char* RecordFontFamily = "Liberation Sans";
 
 // Writes `record` to `path`; false, with `error` set, when the file cannot
 // be written or the font is missing.

@@ -58,7 +58,7 @@ TEST(PrintCommand, WritesTheRecordAsPdfPages) {
   // The fonts travel with the file, and every page renders.
   std::string fonts;
   ASSERT_TRUE(Capture("pdffonts '" + dir.Path("full.pdf") + "'", fonts));
-  EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
   const std::regex columns(R"(\s(yes|no)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)");  // emb sub uni object ID
   int fontLines = 0;
   for (std::size_t begin = 0, end; (end = fonts.find('\n', begin)) != std::string::npos; begin = end + 1) {
