@@ -233,7 +233,10 @@ int RunCommand(const CommandSpec& entry, QStringList arguments, PrintCommand pri
 }  // namespace
 
 bool CommandDraws(const QStringList& arguments) {
-  return arguments.size() >= 2 && arguments[1] == QLatin1String("print");
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i] == QLatin1String("print");
+  }
+  return false;
 }
 
 int RunCommandLine(const QStringList& arguments, PrintCommand print) {

@@ -39,6 +39,10 @@ std::string BaseName(const std::string& path) {
 }  // namespace
 
 int PrintSettingsRecord(const PrintRequest& request) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    std::cerr << "kameya7-cli: print needs the drawing application; give the command first" << std::endl;
+    return ExitUsage;
+  }
   std::string error;
   const auto settings = ReadInputFile(request.settingsPath, static_cast<std::size_t>(StorageSize) + 1, error);
   if (settings) error = SettingsFileSizeProblem(settings->size());
