@@ -242,6 +242,23 @@ TEST(TraceCommand, NamesTheRetriedExchangesAndCountsThem) {
     }
   }
 
+  // A trace written before the reopens were noted reads the same.
+  std::string older;
+  {
+    const Bytes traced = ReadBytes(trace);
+    const std::string lines(traced.begin(), traced.end());
+    for (std::size_t begin = 0, end; (end = lines.find('\n', begin)) != std::string::npos; begin = end + 1) {
+      const std::string line = lines.substr(begin, end + 1 - begin);
+      if (line.find(" reopen") == std::string::npos) older += line;
+    }
+  }
+  ASSERT_LT(older.size(), ReadBytes(trace).size());
+  WriteBytes(dir.Path("older.txt"), Bytes(older.begin(), older.end()));
+  const CliResult olderRun = RunCli({"trace", dir.Path("older.txt")});
+  ASSERT_EQ(olderRun.code, 0) << olderRun.err;
+  EXPECT_NE(olderRun.out.find("621 exchanges, 3 retried, 0 failed\n"), std::string::npos) << olderRun.out;
+  EXPECT_NE(olderRun.out.find("no reply; attempt 2: no reply; attempt 3: good"), std::string::npos) << olderRun.out;
+
   // A trace cut off in the middle of a line decodes up to there.
   const Bytes whole = ReadBytes(trace);
   const std::string text(whole.begin(), whole.end());
