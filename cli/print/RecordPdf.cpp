@@ -17,6 +17,7 @@ namespace {
 constexpr int Dpi = 300;
 constexpr double MarginMm = 15;
 constexpr double ChartHeightMm = 72;
+constexpr int MaxTicks = 20;  // a damaged file's odd spans never draw more
 
 QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -203,7 +204,8 @@ class Layout {
     // Value axis: grid lines and numbers.
     const double yStep = NiceStep(yMax, 6);
     painter_.setPen(QPen(QColor(210, 210, 210), Mm(0.1)));
-    for (double v = 0; v <= yMax * 1.0001; v += yStep) {
+    for (int k = 0; k <= MaxTicks && k * yStep <= yMax * 1.0001; ++k) {
+      const double v = k * yStep;
       painter_.setPen(QPen(QColor(210, 210, 210), Mm(0.1)));
       painter_.drawLine(QPointF(area.left(), yPixel(v)), QPointF(area.right(), yPixel(v)));
       painter_.setPen(Qt::black);
@@ -230,7 +232,8 @@ class Layout {
     const double xStep = NiceStep(xMax - xMin, 8);
     const double first = std::ceil(xMin / xStep) * xStep;
     auto xPixel = [&](double v) { return area.left() + (v - xMin) / (xMax - xMin) * area.width(); };
-    for (double v = first; v <= xMax * 1.0001; v += xStep) {
+    for (int k = 0; k <= MaxTicks && first + k * xStep <= xMax + xStep * 1e-4; ++k) {
+      const double v = first + k * xStep;
       painter_.setPen(QPen(QColor(210, 210, 210), Mm(0.1)));
       painter_.drawLine(QPointF(xPixel(v), area.top()), QPointF(xPixel(v), area.bottom()));
       painter_.setPen(Qt::black);
