@@ -9,8 +9,9 @@ namespace {
 class ConsoleInteraction final : public Interaction {
  public:
   void ShowMessage(const std::string& text) override { std::cerr << text << '\n'; }
-  Answer AskYesNo(const std::string&) override { return Answer::Yes; }
-  Answer AskYesNoCancel(const std::string&) override { return Answer::Yes; }
+  // Nobody is there to answer: every question is refused.
+  Answer AskYesNo(const std::string&) override { return Answer::No; }
+  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
   std::optional<std::string> OpenFileDialog(const FileDialogSpec&) override { return std::nullopt; }
   std::optional<std::string> SaveFileDialog(const FileDialogSpec&) override { return std::nullopt; }
   void Beep() override {}

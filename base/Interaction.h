@@ -40,8 +40,9 @@ class Interaction {
   virtual void ProcessEvents() = 0;
 };
 
-// The installed interaction; a console default (no dialogs, answers Yes,
-// system clock) until a program or test installs its own.
+// The installed interaction; a console default (messages to stderr, every
+// question refused, every file dialog cancelled, the system clock) until a
+// program or test installs its own.
 Interaction& UI();
 // Installs `ui` (not owned); nullptr puts the console default back.
 void SetInteraction(Interaction* ui);

@@ -42,6 +42,7 @@ class BulkWriteFaults : public FaultCell {
 
 TEST_P(BulkWriteFaults, WritesEverythingOrReportsTheFailureAndStaysDirty) {
   Schedule(kFaultPump, {msSettings, kFailingWord});
+  if (Fails(Fault())) ui.expectedMessages = {WriteFailedMessage};
   bool written = false;
   const double seconds = SecondsOf([&] { written = WriteSettingsToRecorder(); });
 
@@ -71,6 +72,7 @@ TEST_P(BulkWriteFaults, WritesEverythingOrReportsTheFailureAndStaysDirty) {
   ui.messages.clear();
   ClearRecorderSettings();
   SettingsDirty = true;
+  if (PortLost()) ui.expectedMessages = {WriteFailedMessage};
   const double again = SecondsOf([&] { written = WriteSettingsToRecorder(); });
   EXPECT_EQ(written, !PortLost());
   EXPECT_EQ(SettingsDirty, PortLost());

@@ -43,6 +43,7 @@ TEST_P(DownloadFaults, RecoversOrStopsAtTheFailedBlockWithItsMessage) {
   const std::vector<uint8_t> saved(SettingsImage.begin(), SettingsImage.begin() + SettingsFileSize);
 
   Schedule(kFaultPump, {msSettings, kFailingBlock});
+  if (Fails(Fault())) ui.expectedMessages = {DownloadFailedMessage};
   const double seconds = SecondsOf([&] { DownloadSettingsCommand(window); });
 
   EXPECT_FALSE(progress.visible);
@@ -73,6 +74,7 @@ TEST_P(DownloadFaults, RecoversOrStopsAtTheFailedBlockWithItsMessage) {
   ui.messages.clear();
   ui.answers = {Answer::No};  // "Сохранить в файле установки крана?"
   SettingsImage.fill(kOldImageByte);
+  if (PortLost()) ui.expectedMessages = {DownloadFailedMessage};
   const double again = SecondsOf([&] { DownloadSettingsCommand(window); });
   if (PortLost()) {
     EXPECT_EQ(ui.messages, std::vector<std::string>{DownloadFailedMessage});

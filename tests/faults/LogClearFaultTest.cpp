@@ -55,6 +55,7 @@ class LogClearFaults : public FaultCell {
 
 TEST_P(LogClearFaults, ClearsEverySlotOrStopsAtTheFailedOneAndSaysSo) {
   Schedule(kFaultPump, {msStorage, StorageLogAddr + StorageLogRecordSize * kFailingSlot});
+  if (Fails(Fault())) ui.expectedMessages = {WriteFailedMessage};
   bool cleared = false;
   const double seconds = SecondsOf([&] { cleared = ClearLogInRecorder(); });
   const sim::Memories after = Memories();
@@ -78,6 +79,7 @@ TEST_P(LogClearFaults, ClearsEverySlotOrStopsAtTheFailedOneAndSaysSo) {
   // Cleared again on a good line: every slot, unless the port was lost.
   Heal();
   ui.messages.clear();
+  if (PortLost()) ui.expectedMessages = {WriteFailedMessage};
   const double again = SecondsOf([&] { cleared = ClearLogInRecorder(); });
   EXPECT_EQ(cleared, !PortLost());
   if (PortLost()) {
@@ -100,6 +102,7 @@ TEST_F(StatisticsClearOnDeadLine, StopsAtTheFirstWriteAndSaysSo) {
   line.Sim().SetFaults({.silence = true});
   line.Sim().ClearReceived();
   bool cleared = true;
+  ui.expectedMessages = {WriteFailedMessage};
   const double seconds = SecondsOf([&] { cleared = ClearStatisticsInRecorder(); });
   EXPECT_FALSE(cleared);
   EXPECT_EQ(ui.messages, std::vector<std::string>{WriteFailedMessage});

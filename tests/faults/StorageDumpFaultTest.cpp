@@ -78,6 +78,7 @@ class StorageDumpFaults : public FaultCell {
 
 TEST_P(StorageDumpFaults, CompleteFileOrTheBlocksBeforeTheFailureAndNothingReset) {
   Schedule(kFaultPump, {msStorage, kFailingBlock});
+  if (Fails(Fault())) ui.expectedMessages = {std::string(StorageReadFailedMessage) + "4096"};
   std::string path;
   const double seconds = SecondsOf([&] { path = DumpInto("dump.nkp"); });
   const auto file = FileBytes(path);
@@ -110,6 +111,7 @@ TEST_P(StorageDumpFaults, CompleteFileOrTheBlocksBeforeTheFailureAndNothingReset
   line.Sim().ClearReceived();
   before = Storage();
   std::string againPath;
+  if (PortLost()) ui.expectedMessages = {std::string(StorageReadFailedMessage) + "0"};
   const double again = SecondsOf([&] { againPath = DumpInto("again.nkp"); });
   if (PortLost()) {
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(StorageReadFailedMessage) + "0"});

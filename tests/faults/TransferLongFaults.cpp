@@ -54,6 +54,7 @@ TEST_F(DeadFromTheStart, StorageReadOutReportsTheFirstBlockAndLeavesAnEmptyFile)
   line.Sim().SetFaults({.silence = true});
   const std::string path = line.Folder() + "/dead.nkp";
   ui.saveFiles = {path};
+  ui.expectedMessages = {std::string(StorageReadFailedMessage) + "0"};
   const double seconds = SecondsOf([&] { DumpStorageCommand(window); });
   EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(StorageReadFailedMessage) + "0"});
   EXPECT_EQ(FileBytes(path).size(), 0u);

@@ -61,6 +61,7 @@ TEST_F(LiveTickTest, MissingReferenceStopsTheTimerClosesTheDialogsAndKeepsTheOld
   line.sim.SetConverterCode(0, 200);
   line.sim.SetConverterCode(1, 400);
   SettingsDirty = SettingsChanged = true;
+  ui.expectedMessages = {MissingReferenceMessage};
   LiveMeasurementTick(hooks);
   EXPECT_EQ(hooks.events,
             (std::vector<std::string>{"stop timer, messages 0", "close dialogs, flags clear, messages 0"}));

@@ -125,6 +125,7 @@ TEST_F(SettingsFileTest, LoadCopiesAtMost4946BytesFromTheStart) {
 
 TEST_F(SettingsFileTest, LoadOfAMissingOrUnreadableFileLeavesTheImage) {
   ui.openFiles = {folder.File("missing.krn")};
+  ui.expectedMessages = {NoSuchFileMessage};
   LoadSettingsFileCommand(hooks);
   EXPECT_EQ(ui.messages, std::vector<std::string>{NoSuchFileMessage});
   EXPECT_EQ(hooks.windowsClosed, 0);

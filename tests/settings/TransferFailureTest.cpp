@@ -39,6 +39,7 @@ TEST_F(TransferFailureTest, DownloadFailingAt800KeepsTheBlocksReadBeforeIt) {
   line.sim.WithMemories([&](sim::Memories& m) { m.settings = recorder; });
   SettingsImage.fill(0xC3);
   FailAt(msSettings, 800);
+  ui.expectedMessages = {DownloadFailedMessage};
   DownloadSettingsCommand(hooks);
   EXPECT_EQ(ui.messages, std::vector<std::string>{DownloadFailedMessage});
   EXPECT_TRUE(std::equal(SettingsImage.begin(), SettingsImage.begin() + 800, recorder.begin()));
@@ -55,6 +56,7 @@ TEST_F(TransferFailureTest, BulkWriteFailingStopsThereAndLeavesSettingsDirty) {
   line.sim.WithMemories([](sim::Memories& m) { std::fill(m.settings.begin(), m.settings.end(), 0); });
   SettingsDirty = true;
   FailAt(msSettings, 2000);
+  ui.expectedMessages = {WriteFailedMessage};
   EXPECT_FALSE(WriteSettingsToRecorder());
   EXPECT_EQ(ui.messages, std::vector<std::string>{WriteFailedMessage});
   EXPECT_TRUE(SettingsDirty);
@@ -69,6 +71,7 @@ TEST_F(TransferFailureTest, StorageDumpFailingAt4096KeepsTheBlocksBeforeItAndRes
   line.sim.WithMemories([&](sim::Memories& m) { m.storage = original; });
   FailAt(msStorage, 4096);
   ui.saveFiles = {folder.File("part.nkp")};
+  ui.expectedMessages = {"Ошибка чтения из накопителя !4096"};
   DumpStorageCommand(hooks);
   const auto file = FileBytes(folder.File("part.nkp"));
   const auto after = line.sim.WithMemories([](sim::Memories& m) { return m.storage; });

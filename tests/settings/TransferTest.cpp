@@ -46,6 +46,9 @@ TEST_F(TransferTest, DownloadFillsBytes0To4943AndUpdatesTheRecordingCheck) {
       m.storage[StorageServiceInfoStateAddr] = serviceState;
     });
     SettingsImage.fill(0xA5);
+    // The first download leaves the settings changed, so the second one
+    // offers to save them first: declined.
+    if (SettingsChanged) ui.answers = {Answer::No};
     DownloadSettingsCommand(hooks);
     EXPECT_TRUE(std::equal(SettingsImage.begin(), SettingsImage.begin() + 4944, recorder.begin()));
     EXPECT_EQ(SettingsImage[4944], 0xA5);
@@ -205,10 +208,16 @@ TEST_F(TransferTest, FlagsAfterEachCommand) {
          LoadSettingsFileCommand(hooks);
        },
        On, Off},
-      {"file dialog cancelled", [&] { LoadSettingsFileCommand(hooks); }, Same, Same},
+      {"file dialog cancelled",
+       [&] {
+         ui.openFiles = {std::nullopt};
+         LoadSettingsFileCommand(hooks);
+       },
+       Same, Same},
       {"no such file",
        [&] {
          ui.openFiles = {folder.File("missing.krn")};
+         ui.expectedMessages = {NoSuchFileMessage};
          LoadSettingsFileCommand(hooks);
        },
        Same, Same},
@@ -218,7 +227,12 @@ TEST_F(TransferTest, FlagsAfterEachCommand) {
          SaveSettingsFileCommand(hooks);
        },
        Same, Off},
-      {"save dialog cancelled", [&] { SaveSettingsFileCommand(hooks); }, Same, Off},
+      {"save dialog cancelled",
+       [&] {
+         ui.saveFiles = {std::nullopt};
+         SaveSettingsFileCommand(hooks);
+       },
+       Same, Off},
       {"replacement refused",
        [&] {
          ui.saveFiles = {folder.File("existing")};

@@ -1,8 +1,11 @@
 #pragma once
-// The interaction seam for tests: questions and file dialogs are answered
-// from queues the test fills beforehand, and every text shown is recorded.
-// An unexpected question (empty queue) is recorded and answered with the
-// fallback answer, so a test sees it instead of hanging.
+// The interaction seam for tests: every question, message and file dialog
+// the code brings up must have been scripted beforehand, in the order it
+// comes up, and every scripted entry must be used. A question, message or
+// dialog nothing was scripted for, a message other than the one scripted,
+// and scripted entries left over when the script ends each fail the running
+// test (through the handler below), and an unscripted question is refused.
+// Every text shown is also recorded, for the test's own checks.
 #include "Interaction.h"
 #include "Progress.h"
 
@@ -14,11 +17,11 @@
 class ScriptedInteraction : public Interaction {
  public:
   ScriptedInteraction();   // installs itself
-  ~ScriptedInteraction() override;  // puts the default back
+  ~ScriptedInteraction() override;  // checks that the script was used up, puts the default back
 
   // What the test scripts.
   std::deque<Answer> answers;                         // for AskYesNo / AskYesNoCancel
-  Answer fallbackAnswer = Answer::Yes;
+  std::deque<std::string> expectedMessages;           // ShowMessage and ShowError texts, in order
   std::deque<std::optional<std::string>> openFiles;   // nullopt = cancel
   std::deque<std::optional<std::string>> saveFiles;
   LocalDateTime now;                                  // what Now() returns
@@ -30,8 +33,12 @@ class ScriptedInteraction : public Interaction {
   std::vector<std::string> questions;                 // every question asked
   std::vector<FileDialogSpec> dialogs;                // every file dialog opened
   int beeps = 0;
-  int unexpectedQuestions = 0;
+  int unexpectedQuestions = 0;                        // unscripted questions (each also a failure)
   long processEventsCalls = 0;
+
+  // Fails the test for every scripted entry not used by now and drops them
+  // (the destructor does the same), for tests that check midway.
+  void ExpectScriptUsed();
 
   void ShowMessage(const std::string& text) override;
   Answer AskYesNo(const std::string& text) override;
@@ -43,8 +50,15 @@ class ScriptedInteraction : public Interaction {
   void ProcessEvents() override;
 
  private:
-  Answer NextAnswer(const std::string& text);
+  Answer NextAnswer(const std::string& text, Answer refusal);
+  std::optional<std::string> NextFile(std::deque<std::optional<std::string>>& files, const char* kind);
 };
+
+// How a breach of the script fails the running test. The default adds a
+// GoogleTest failure; Qt Test programs install one of their own.
+using ScriptFailureHandler = void (*)(const std::string& what);
+void SetScriptFailureHandler(ScriptFailureHandler handler);
+void ReportScriptFailure(const std::string& what);
 
 // Records the progress protocol: every caption, position and show/close.
 class RecordingProgress : public ProgressSink {

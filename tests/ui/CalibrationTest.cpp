@@ -116,6 +116,7 @@ void CalibrationTest::init() {
 }
 
 void CalibrationTest::cleanup() {
+  f_->ui.ExpectScriptUsed();
   for (int dialog : {Reach, Angle, Wind}) {
     TThreePointCalibrationForm* form = DialogOf(dialog);
     form->hide();
@@ -251,6 +252,7 @@ void CalibrationTest::closingNeedsTheMiddleVoltageBetweenTheOthers() {
   TThreePointCalibrationForm* form = Open(dialog, 1.25);
   QVERIFY(form);
 
+  if (!closes) f_->ui.expectedMessages = {kInconsistent};
   if (way == QLatin1String("button")) ClickButton(form->Button4);
   else if (way == QLatin1String("title bar")) form->close();
   else if (way == QLatin1String("Esc")) QTest::keyClick(form, Qt::Key_Escape);

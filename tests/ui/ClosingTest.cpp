@@ -123,6 +123,7 @@ void ClosingTest::closeQuery() {
   if (complete)
     for (int number = 1; number <= 8; ++number) Info_Form->EditNo(number)->setText(QStringLiteral("x"));
   for (int answer : answers) f.ui.answers.push_back(Answer(answer));
+  for (const QString& message : messages) f.ui.expectedMessages.push_back(message.toStdString());
   const QString file = f.TempPath(QStringLiteral("crane"));
   if (chooseFile) f.ui.saveFiles.push_back(file.toStdString());
   if (failWrite) {

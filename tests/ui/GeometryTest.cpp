@@ -105,8 +105,11 @@ void GeometryTest::init() {
 }
 
 void GeometryTest::cleanup() {
+  f_->ui.ExpectScriptUsed();
+  // Only the dialogs a test opened: closing a calibration dialog checks the
+  // points it shows, which a dialog never shown does not hold.
   for (QWidget* dialog : std::initializer_list<QWidget*>{Geometry_Form, Sens_Form, Just_Dlina_Form, Just_Azimut_Form})
-    dialog->close();
+    if (dialog->isVisible()) dialog->close();
   f_.RestoreImage();
 }
 
@@ -128,6 +131,7 @@ void GeometryTest::reachIsWrittenTwiceEvenWithAnImpossibleTriangle() {
   const auto before = SettingsImage;
   Open();
   const auto cellsBefore = Cells();
+  f_->ui.expectedMessages = {kImpossibleTriangle};
   TypeInto(ReachEdit(point), QStringLiteral("12.5"));
   QCOMPARE(f_->ui.messages, std::vector<std::string>{kImpossibleTriangle});
   for (int k = 0; k < 3; ++k) {
@@ -186,6 +190,7 @@ void GeometryTest::arithmeticFaultKeepsTheReachAndSkipsTheRest() {
   const QString shownPoint = Just_Dlina_Form->Y2->text();
   Open();
   const auto cellsBefore = Cells();
+  f_->ui.expectedMessages = {kFaultStart + "угол стрелы 90°. Вылет записан, остальные действия пропущены."};
   TypeInto(Geometry_Form->Dl_mid, QStringLiteral("22.5"));
   QCOMPARE(f_->ui.messages.size(), 1u);
   QCOMPARE(QString::fromStdString(f_->ui.messages[0]).left(int(QString::fromStdString(kFaultStart).size())),

@@ -68,6 +68,7 @@ void GidroTest::init() {
 }
 
 void GidroTest::cleanup() {
+  f_->ui.ExpectScriptUsed();
   Gidro_Form->close();
   Gidro_Form->CheckBox1->setChecked(false);  // as after start
   f_.RestoreImage();

@@ -112,6 +112,7 @@ void InfoTest::closingWithoutTypingWritesOnlyTheState() {
   QVERIFY(Info_Form->isVisible());
   SettingsDirty = pendingSettings;
   for (int answer : answers) f.ui.answers.push_back(Answer(answer));
+  if (!filled) f.ui.expectedMessages = {kIncomplete};
   f.Sim().ClearReceived();
 
   CloseInfo();
@@ -169,6 +170,7 @@ void InfoTest::clearThenCloseSavesEmptyTextsAndTheDate() {
   QCOMPARE(f.ui.questions, std::vector<std::string>{kClear});
   QVERIFY(Info_Form->Edit1->text().isEmpty() && Info_Form->Edit9->text().isEmpty());
   f.ui.now = {2024, 6, 1, 8, 30, 0, 6};
+  f.ui.expectedMessages = {kIncomplete};
 
   CloseInfo();
 

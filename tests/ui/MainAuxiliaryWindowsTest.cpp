@@ -112,6 +112,7 @@ void MainAuxiliaryWindowsTest::handlerErrorsAreReportedAndTheProgramGoesOn() {
     }
   });
   const char* expected[] = {"Адрес вне диапазона", "Переполнение", "Файл недоступен"};
+  ui.expectedMessages = {expected[kind]};
 
   ClickButton(&button);
   QCOMPARE(ui.messages, std::vector<std::string>{expected[kind]});

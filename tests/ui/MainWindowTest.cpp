@@ -82,6 +82,7 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::cleanup() {
+  f_->ui.ExpectScriptUsed();
   if (Info_Form->isVisible()) Info_Form->hide();
   std::copy(downloadedImage_.begin(), downloadedImage_.end(), SettingsImage.begin());
   SettingsDirty = false;
@@ -139,7 +140,7 @@ void MainWindowTest::serviceInformationButtonWritesPendingSettingsFirst() {
   QFETCH(int, settingsWrites);
   QFETCH(bool, opened);
   SettingsDirty = dirty;
-  f_->ui.answers = {Answer(answer)};
+  if (asked) f_->ui.answers = {Answer(answer)};
   ClickButton(Form1->Button10);
   QCOMPARE(f_->ui.questions, asked ? std::vector<std::string>{kPendingWrite} : std::vector<std::string>{});
   QCOMPARE(f_->ReceivedCount(SettingsWriteCode()), settingsWrites);
@@ -170,7 +171,7 @@ void MainWindowTest::serviceActionNeedsShiftCtrlAltAndTheRightButton() {
   QFETCH(int, answer);
   QFETCH(bool, asked);
   QFETCH(bool, filled);
-  f_->ui.answers = {Answer(answer)};
+  if (asked) f_->ui.answers = {Answer(answer)};
   const bool dirty = SettingsDirty, changed = SettingsChanged;
 
   QWidget* target = onAControl ? static_cast<QWidget*>(Form1->Button1) : Form1->Panel1;
@@ -200,6 +201,7 @@ void MainWindowTest::saveMenuItemSavesToTheChosenFile() {
 }
 
 void MainWindowTest::helpMenuItemApologises() {
+  f_->ui.expectedMessages = {"Приносим извинения, файл справки еще не готов."};
   TriggerMenuItem(Form1->N7);
   QCOMPARE(f_->ui.messages, std::vector<std::string>{"Приносим извинения, файл справки еще не готов."});
 }

@@ -105,6 +105,7 @@ void MaxVesTest::cleanupTestCase() { f_.Disconnect(); }
 void MaxVesTest::init() { StoreThreeRecords(); }
 
 void MaxVesTest::cleanup() {
+  f_->ui.ExpectScriptUsed();
   MaxVes_Form->close();
   f_.RestoreImage();
 }

@@ -89,6 +89,7 @@ void MaxVesViewTest::init() {
 }
 
 void MaxVesViewTest::cleanup() {
+  f_->ui.ExpectScriptUsed();
   if (Chart()) Chart()->close();
 }
 

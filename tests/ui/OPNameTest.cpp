@@ -57,6 +57,7 @@ void OPNameTest::initTestCase() {
 void OPNameTest::cleanupTestCase() { f_.Disconnect(); }
 
 void OPNameTest::cleanup() {
+  f_->ui.ExpectScriptUsed();
   OP_Name_Form->close();
   Sens_Form->close();
   f_.RestoreImage();

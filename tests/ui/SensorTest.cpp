@@ -88,6 +88,7 @@ void SensorTest::init() {
 }
 
 void SensorTest::cleanup() {
+  f_->ui.ExpectScriptUsed();
   Sens_Form->close();
   Gidro_Form->close();
   f_.RestoreImage();

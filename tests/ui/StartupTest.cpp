@@ -82,6 +82,7 @@ void StartupTest::recorderOnTheLastPort() {
 void StartupTest::noPortsEndsTheProgram() {
   ProgramFixture f(std::vector<PortKind>{});
   f.CreateWindows();
+  f.ui.expectedMessages = {kNoRecorder};
   QVERIFY(f.Start());
 
   QCOMPARE(Find_Form->Lines(), MissingPortLines(1, 16));
@@ -96,6 +97,7 @@ void StartupTest::otherVersionEndsTheProgram() {
   options.firmwareVersion = 0x0201;
   ProgramFixture f({PortKind::Recorder}, options);
   f.CreateWindows();
+  f.ui.expectedMessages = {"Несоответствие версий юстировочной программы: 01.03 и регистратора: 02.01 !"};
   QVERIFY(f.Start());
 
   QCOMPARE(f.ui.messages, std::vector<std::string>{
@@ -173,6 +175,7 @@ void StartupTest::failedBlockEndsTheProgram() {
   options.faults.failAddress = 800;
   ProgramFixture f({PortKind::Recorder}, options);
   f.CreateWindows();
+  f.ui.expectedMessages = {kLineFailure};
   QVERIFY(f.Start());
   QVERIFY(f.WaitForEnd());
 

@@ -72,6 +72,7 @@ void VesTest::init() {
 }
 
 void VesTest::cleanup() {
+  f_->ui.ExpectScriptUsed();
   Ves_Form->close();
   f_.RestoreImage();
 }

@@ -71,6 +71,7 @@ void VyletTest::cleanupTestCase() {
 void VyletTest::init() { SettingsDirty = false; }
 
 void VyletTest::cleanup() {
+  f_->ui.ExpectScriptUsed();
   Vylet_Form->close();
   geometry_.hide();
   f_.RestoreImage();

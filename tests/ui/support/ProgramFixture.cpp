@@ -36,6 +36,8 @@ void UseFastWaits() {
   SetUsbSysfsRoot(emptySysfs.path().toStdString());
 }
 
+void FailRunningQtTest(const std::string& what) { QTest::qFail(what.c_str(), __FILE__, __LINE__); }
+
 sim::Options StillCrane() {
   sim::Options options;
   options.craneMoves = false;

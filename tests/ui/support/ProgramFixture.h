@@ -36,6 +36,10 @@ sim::Options StillCrane();
 // program, before any test.
 void UseFastWaits();
 
+// Fails the Qt test that runs with `what`: the scripted interaction's failure
+// handler in window tests.
+void FailRunningQtTest(const std::string& what);
+
 // Puts back what a fresh program start has: zero image, both flags false,
 // no link, no search, live values zero, VersionOk false.
 void ResetProgramState();

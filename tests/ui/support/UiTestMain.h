@@ -1,7 +1,8 @@
 #pragma once
 // The main() of a window test program: the program's own application object
 // (so errors thrown by handlers are reported as in the program), offscreen
-// unless a platform was chosen, and fast waits.
+// unless a platform was chosen, fast waits, and breaches of the scripted
+// interaction failing the Qt test that runs.
 #include <QTest>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@
     TApplication::setQuitOnLastWindowClosed(false);         \
     ConfigureApplication();                                 \
     UseFastWaits();                                         \
+    SetScriptFailureHandler(FailRunningQtTest);             \
     TestClass test;                                         \
     return QTest::qExec(&test, argc, argv);                 \
   }
