@@ -59,7 +59,9 @@ TEST(Cp1251, EveryByteHasItsCodePointBothWays) {
     const char32_t c = b < 0x80 ? static_cast<char32_t>(b) : kUpperHalf[static_cast<std::size_t>(b - 0x80)];
     const std::string one(1, static_cast<char>(b));
     EXPECT_EQ(Cp1251ToUtf8(one), Utf8Of(c)) << "byte " << b;
-    if (b != 0x98) EXPECT_EQ(Utf8ToCp1251(Utf8Of(c)), one) << "byte " << b;
+    if (b != 0x98) {
+      EXPECT_EQ(Utf8ToCp1251(Utf8Of(c)), one) << "byte " << b;
+    }
   }
 }
 
