@@ -221,7 +221,7 @@ TEST(BadInput, AFileThatCannotBeRead) {
 // A path that names a named pipe, a device or a folder is refused at once by
 // every command that reads one; none waits for a writer that never comes.
 TEST(BadInput, WhatIsNotARegularFileIsRefusedAtOnce) {
-  constexpr int Bound = 5;  // seconds: generous, only "does not hang"
+  constexpr int Bound = 1;  // second: generous (a refusal takes milliseconds), only "does not hang"
   TempDir dir;
   ASSERT_EQ(mkfifo(dir.Path("pipe.krn").c_str(), 0600), 0);
   WriteBytes(dir.Path("good.krn"), SettingsFixture());
