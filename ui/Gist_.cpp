@@ -6,15 +6,18 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "AddressMap.h"
 #include "DateTimeText.h"
@@ -112,6 +115,20 @@ void TGist_Form::BuildStatisticsPage() {
   connect(Button1, &QPushButton::clicked, this, &TGist_Form::Button1Click);
 }
 
+HistogramAxis HistogramCountAxis(double highest) {
+  constexpr int kMostSteps = 5;
+  const double wanted = std::max(1.0, highest * 1.15);  // room for the mark above the highest bar
+  double step = 1;
+  for (double power = 1; wanted / step > kMostSteps; power *= 10) {
+    for (double multiple : {1.0, 2.0, 5.0}) {
+      step = multiple * power;
+      if (wanted / step <= kMostSteps) break;
+    }
+  }
+  const double steps = std::ceil(wanted / step);
+  return {steps * step, static_cast<int>(steps) + 1};
+}
+
 void TGist_Form::BuildChart() {
   auto* chart = new QChart;
   chart->setTitle(QStringLiteral("Гистограмма загрузки"));
@@ -122,10 +139,7 @@ void TGist_Form::BuildChart() {
 
   Series1 = new QBarSeries;
   Series1->setBarWidth(1.0);
-  Series1->setLabelsVisible(true);
-  Series1->setLabelsFormat(QStringLiteral("@value"));
-  Series1->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-  Series1->setLabelsPrecision(10);  // every digit of a 32-bit count
+  Series1->setLabelsVisible(false);  // marked by Series1Marks
   // One value set: the overload classes are its selected bars, drawn red.
   Series1Bars = new QBarSet(QString());
   Series1Bars->setLabelColor(Qt::black);  // the theme's white marks vanish above the bars
@@ -145,6 +159,14 @@ void TGist_Form::BuildChart() {
   Series1Counts->setLabelsFont(labelFont);
   chart->addAxis(Series1Counts, Qt::AlignRight);
   Series1->attachAxis(Series1Counts);
+
+  for (QGraphicsTextItem*& mark : Series1Marks) {
+    mark = new QGraphicsTextItem(chart);
+    mark->setFont(labelFont);
+    mark->setDefaultTextColor(Qt::black);
+    mark->setZValue(10);  // above the bars
+  }
+  connect(chart, &QChart::plotAreaChanged, this, &TGist_Form::PlaceBarMarks);
 
   Chart1 = new QChartView(chart, TabSheet1);
   Chart1->setGeometry(kChartRect);
@@ -231,11 +253,27 @@ void TGist_Form::ResetChart() {
   }
   for (int k = 0; k < HistogramClassCount; ++k) Series1Bars->setBarSelected(k, HistogramClassOverload(k));
   Series1Classes->setCategories(labels);
-  Series1Counts->setRange(0, 1);
+  const HistogramAxis axis = HistogramCountAxis(0);
+  Series1Counts->setRange(0, axis.top);
+  Series1Counts->setTickCount(axis.ticks);
+  PlaceBarMarks();
 }
 
 void TGist_Form::SetBarValue(int histogramClass, uint32_t count) {
   Series1Bars->replace(histogramClass, static_cast<qreal>(count));
+}
+
+void TGist_Form::PlaceBarMarks() {
+  QChart* chart = Series1->chart();
+  if (!chart) return;
+  for (int k = 0; k < HistogramClassCount && k < Series1Bars->count(); ++k) {
+    QGraphicsTextItem* mark = Series1Marks[std::size_t(k)];
+    // Counts in the system's grouping, as the axis shows them.
+    mark->setPlainText(QLocale().toString(static_cast<qulonglong>(Series1Bars->at(k))));
+    const QPointF top = chart->mapToPosition(QPointF(k, Series1Bars->at(k)), Series1);
+    const QRectF box = mark->boundingRect();
+    mark->setPos(top.x() - box.width() / 2, top.y() - box.height());
+  }
 }
 
 void TGist_Form::RefreshStatistics() {
@@ -248,9 +286,10 @@ void TGist_Form::RefreshStatistics() {
   }
   qreal highest = 0;
   for (int k = 0; k < HistogramClassCount; ++k) highest = std::max(highest, Series1Bars->at(k));
-  // Room above the highest bar for its value mark.
-  Series1Counts->setRange(0, std::max<qreal>(1, highest * 1.15));
-  Series1Counts->applyNiceNumbers();
+  const HistogramAxis axis = HistogramCountAxis(highest);
+  Series1Counts->setRange(0, axis.top);
+  Series1Counts->setTickCount(axis.ticks);
+  PlaceBarMarks();
   if (const auto total = ReadTotalCycles()) StaticText1->setText(QString::fromStdString(TotalCyclesText(*total)));
   if (const auto characteristic = ReadCharacteristicTimes256())
     StaticText2->setText(QString::fromStdString(CharacteristicNumberText(*characteristic)));

@@ -9,11 +9,13 @@
 //
 // While the window is open the main window's live computation is off and
 // its calibration group disabled; closing switches both on again.
+#include <array>
 #include <cstdint>
 
 #include "CalibrationDialog.h"
 
 class QBarCategoryAxis;
+class QGraphicsTextItem;
 class QBarSeries;
 class QBarSet;
 class QChart;
@@ -24,6 +26,15 @@ class QTabWidget;
 class QTableWidget;
 class QTimer;
 class QValueAxis;
+
+// The right axis of the histogram: from 0 up to `top` in `ticks` - 1 whole
+// steps of 1, 2 or 5 times a power of ten (at most five), with room above
+// the highest bar for its value mark; all counts zero give 0 and 1.
+struct HistogramAxis {
+  double top;
+  int ticks;
+};
+HistogramAxis HistogramCountAxis(double highest);
 
 class TGist_Form : public TCalibrationDialog {
   Q_OBJECT
@@ -37,6 +48,9 @@ class TGist_Form : public TCalibrationDialog {
   QBarSet* Series1Bars = nullptr;       // the bar heights; the overload classes are drawn red
   QBarCategoryAxis* Series1Classes = nullptr;
   QValueAxis* Series1Counts = nullptr;  // the right axis the bars are drawn against
+  // The value marks above the bars, "0" on an empty class too (the chart
+  // itself leaves zero bars unmarked).
+  std::array<QGraphicsTextItem*, 13> Series1Marks{};
   QLabel* Label3 = nullptr;             // "Текущая загрузка " and the load
   QLabel* Label1 = nullptr;             // "Общее количество циклов"
   QLabel* StaticText1 = nullptr;
@@ -79,6 +93,7 @@ class TGist_Form : public TCalibrationDialog {
   void RefreshStatistics();
   void FollowLog();
   void SetBarValue(int histogramClass, uint32_t count);
+  void PlaceBarMarks();
   void ScrollToLastRows();
 
   bool clearingLog_ = false;

@@ -48,7 +48,8 @@ void TShape::SetBrushColor(const QColor& color) {
 
 void TShape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QPen pen(Qt::black);
+  // A pen of width 2 in the marker's colour, lime or red.
+  QPen pen(brush_);
   pen.setWidth(2);
   painter.setPen(pen);
   painter.setBrush(brush_);

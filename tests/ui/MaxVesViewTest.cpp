@@ -157,6 +157,10 @@ void MaxVesViewTest::markerStandsOnTheZeroLineAtTheReach() {
   const QRectF plot = Chart()->Chart->plotArea();  // chart coordinates are the window's
   const QRect marker = Chart()->Shape1->geometry();
   QCOMPARE(Chart()->Shape1->BrushColor(), red ? LoadMarkerOverloadColor : LoadMarkerNormalColor);
+  // Its pen (width 2) is of its colour too: even a 4-pixel marker shows lime or red, edge and all.
+  const QImage drawn = Chart()->Shape1->grab().toImage();
+  for (const QPoint at : {QPoint(1, 1), QPoint(drawn.width() / 2, drawn.height() - 2), QPoint(drawn.width() - 2, 1)})
+    QCOMPARE(drawn.pixelColor(at), red ? LoadMarkerOverloadColor : LoadMarkerNormalColor);
   QVERIFY2(std::abs(marker.bottom() + 1 - plot.bottom()) <= 1.5, "stands on the zero line");
   const double height = std::max(4.0, weight * plot.height());
   QVERIFY2(std::abs(marker.height() - height) <= 1.5, qPrintable(QString::number(marker.height())));

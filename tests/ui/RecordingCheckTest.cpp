@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 #include <QTimer>
 #include <array>
 
@@ -152,6 +153,8 @@ class RecordingCheckTest : public QObject {
   void recordCellsAndTheAzimuthColumn();
   void newRecordsAddOneRowPerPositionChange();
   void statisticsPage();
+  void countAxisAndMarksOfSmallAndZeroCounts_data();
+  void countAxisAndMarksOfSmallAndZeroCounts();
   void aLiftOfTheSimulatedCraneShows();
   void clearingTheStatistics_data();
   void clearingTheStatistics();
@@ -280,6 +283,39 @@ void RecordingCheckTest::newRecordsAddOneRowPerPositionChange() {
   QCOMPARE(grid->verticalScrollBar()->value(), 37 - 18 - 1);  // grid row 19 of 37 on top
   const QRect lastRow = grid->visualRect(grid->model()->index(grid->rowCount() - 1, 0));
   QVERIFY(lastRow.top() >= 0 && lastRow.bottom() < grid->viewport()->height());
+}
+
+void RecordingCheckTest::countAxisAndMarksOfSmallAndZeroCounts_data() {
+  QTest::addColumn<std::vector<uint32_t>>("counts");  // the first classes; the others 0
+  QTest::addColumn<double>("top");
+  QTest::addColumn<int>("ticks");
+  QTest::newRow("all zero: 0 and 1") << std::vector<uint32_t>{} << 1.0 << 2;
+  QTest::newRow("up to 3: steps of 1") << std::vector<uint32_t>{0, 1, 2, 3} << 4.0 << 5;
+  QTest::newRow("up to 9: steps of 5") << std::vector<uint32_t>{9, 4} << 15.0 << 4;
+  QTest::newRow("the largest count") << std::vector<uint32_t>{4294967295u} << 5e9 << 6;
+}
+
+void RecordingCheckTest::countAxisAndMarksOfSmallAndZeroCounts() {
+  QFETCH(std::vector<uint32_t>, counts);
+  QFETCH(double, top);
+  QFETCH(int, ticks);
+  ProgramFixture f({PortKind::Recorder}, StillCrane());
+  f.Connect();
+  f.Sim().WithMemories([&](sim::Memories& m) {
+    for (int k = 0; k < 13; ++k)
+      PutLong(m.storage, 842 + 4 * k, std::size_t(k) < counts.size() ? counts[std::size_t(k)] : 0);
+    return 0;
+  });
+  OpenRecordingCheck();
+  QTRY_COMPARE_WITH_TIMEOUT(Gist_Form->Series1Counts->max(), top, kTimeoutMs);
+  QCOMPARE(Gist_Form->Series1Counts->min(), 0.0);
+  QCOMPARE(Gist_Form->Series1Counts->tickCount(), ticks);
+  // Every bar has its mark, a zero bar "0" as well (the axis shows one more).
+  const int zeroBars = 13 - int(std::count_if(counts.begin(), counts.end(), [](uint32_t c) { return c != 0; }));
+  QTRY_COMPARE_WITH_TIMEOUT(int(ChartTexts().count(QStringLiteral("0"))), zeroBars + 1, kTimeoutMs);
+  for (uint32_t count : counts)
+    if (count != 0) QVERIFY(ChartTexts().contains(QLocale().toString(qulonglong(count))));
+  Gist_Form->close();
 }
 
 void RecordingCheckTest::statisticsPage() {
