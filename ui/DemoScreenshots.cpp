@@ -10,7 +10,22 @@
 
 #include "About_.h"
 #include "Find_.h"
+#include "Geometry_.h"
+#include "Gidro_.h"
+#include "Gist_.h"
+#include "Info_.h"
+#include "Just_Azimut_.h"
+#include "Just_Dlina_.h"
+#include "Just_Ugol_.h"
+#include "MaxVesView_.h"
+#include "MaxVes_.h"
+#include "OP_Name_.h"
+#include "Progress_.h"
+#include "Sensor_.h"
+#include "Test_.h"
 #include "Unit1.h"
+#include "Ves_.h"
+#include "Vylet_.h"
 #include "Windows.h"
 
 namespace {
@@ -48,6 +63,81 @@ void ShowAbout(const QString& folder) {
   Form1->About1Click();
 }
 
+// Long enough for the live displays (250 ms) and the recording check (400 ms)
+// to show the recorder's values.
+constexpr int kWindowShownMs = 1500;
+
+struct ShownWindow {
+  const char* file;
+  QWidget* (*window)();
+  void (*show)();
+  void (*hide)();
+};
+
+void ShowPlain(QWidget* window) { window->show(); }
+
+// Every window but the main window, the search window (saved during the
+// search) and the About window (saved last), in the order of creation. Each
+// is shown as the program shows it and hidden again without its closing
+// questions, so nothing is written to the recorder.
+const ShownWindow kWindows[] = {
+    {"progress.png", []() -> QWidget* { return Progress_Form; },
+     [] {
+       Progress_Form->SetCaption("Чтение данных накопителя.");
+       Progress_Form->Show();
+       Progress_Form->SetPosition(40);
+     },
+     [] { Progress_Form->Close(); }},
+    {"geometry.png", []() -> QWidget* { return Geometry_Form; }, [] { ShowPlain(Geometry_Form); },
+     [] { Geometry_Form->hide(); }},
+    {"sensors.png", []() -> QWidget* { return Sens_Form; }, [] { ShowPlain(Sens_Form); }, [] { Sens_Form->hide(); }},
+    {"capacity-table.png", []() -> QWidget* { return MaxVes_Form; }, [] { ShowPlain(MaxVes_Form); },
+     [] { MaxVes_Form->hide(); }},
+    {"cylinder.png", []() -> QWidget* { return Gidro_Form; }, [] { ShowPlain(Gidro_Form); }, [] { Gidro_Form->hide(); }},
+    {"wind-calibration.png", []() -> QWidget* { return Just_Azimut_Form; }, [] { ShowPlain(Just_Azimut_Form); },
+     [] { Just_Azimut_Form->hide(); }},
+    {"reach-calibration.png", []() -> QWidget* { return Just_Dlina_Form; }, [] { ShowPlain(Just_Dlina_Form); },
+     [] { Just_Dlina_Form->hide(); }},
+    {"angle-calibration.png", []() -> QWidget* { return Just_Ugol_Form; }, [] { ShowPlain(Just_Ugol_Form); },
+     [] { Just_Ugol_Form->hide(); }},
+    {"weighing.png", []() -> QWidget* { return Ves_Form; }, [] { ShowPlain(Ves_Form); }, [] { Ves_Form->hide(); }},
+    {"deflection.png", []() -> QWidget* { return Vylet_Form; }, [] { ShowPlain(Vylet_Form); }, [] { Vylet_Form->hide(); }},
+    {"service-information.png", []() -> QWidget* { return Info_Form; }, [] { ShowPlain(Info_Form); },
+     [] { Info_Form->hide(); }},
+    {"calibration-check.png", []() -> QWidget* { return Test_Form; }, [] { ShowPlain(Test_Form); },
+     [] { Test_Form->hide(); }},
+    {"recording-check.png", []() -> QWidget* { return Gist_Form; }, [] { ShowPlain(Gist_Form); },
+     [] { Gist_Form->Button1Click(); }},
+    {"recording-check-log.png", []() -> QWidget* { return Gist_Form; },
+     [] {
+       ShowPlain(Gist_Form);
+       Gist_Form->PageControl1->setCurrentWidget(Gist_Form->TabSheet2);
+     },
+     [] {
+       Gist_Form->PageControl1->setCurrentWidget(Gist_Form->TabSheet1);
+       Gist_Form->Button2Click();
+     }},
+    {"load-chart.png", []() -> QWidget* { return MaxVesView_Form; }, [] { ShowPlain(MaxVesView_Form); },
+     [] { MaxVesView_Form->hide(); }},
+    {"channel-names.png", []() -> QWidget* { return OP_Name_Form; }, [] { ShowPlain(OP_Name_Form); },
+     [] { OP_Name_Form->hide(); }},
+};
+
+void ShowWindowsFrom(std::size_t index, const QString& folder) {
+  if (index == std::size(kWindows)) {
+    ShowAbout(folder);
+    return;
+  }
+  const ShownWindow& shown = kWindows[index];
+  shown.show();
+  QTimer::singleShot(kWindowShownMs, Form1, [index, folder] {
+    const ShownWindow& current = kWindows[index];
+    Save(current.window(), folder, QString::fromLatin1(current.file));
+    current.hide();
+    ShowWindowsFrom(index + 1, folder);
+  });
+}
+
 }  // namespace
 
 void InstallDemoScreenshots(const QString& folder) {
@@ -60,7 +150,8 @@ void InstallDemoScreenshots(const QString& folder) {
     // One clock tick later the panel shows the recorder's time.
     QTimer::singleShot(1500, Form1, [folder] {
       Save(Form1, folder, QStringLiteral("main.png"));
-      ShowAbout(folder);
+      if (qEnvironmentVariable("KAMEYA7_SCREENSHOTS_ALL") == QLatin1String("1")) ShowWindowsFrom(0, folder);
+      else ShowAbout(folder);
     });
   });
 }
