@@ -31,7 +31,7 @@ class Bench {
     ok_ = simulator_.Start();
     if (!ok_) return;
     setenv("KAMEYA7_PORTS", simulator_.DevicePath().c_str(), 1);
-    ok_ = ComOpen(1, 38400, true, false);
+    ok_ = static_cast<bool>(ComOpen(1, 38400, true, false));
   }
   ~Bench() { ComClose(); }
   Bench(const Bench&) = delete;

@@ -40,7 +40,7 @@ class PacedRecorder {
     ok_ = simulator_.Start();
     if (!ok_) return;
     setenv("KAMEYA7_PORTS", simulator_.DevicePath().c_str(), 1);
-    ok_ = ComOpen(1, 38400, true, false);
+    ok_ = static_cast<bool>(ComOpen(1, 38400, true, false));
     LinkOpen = ok_;
   }
   ~PacedRecorder() {

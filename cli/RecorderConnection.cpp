@@ -62,14 +62,39 @@ int PortNumberFor(const std::string& port) {
 #endif
 }
 
+}  // namespace
+
+std::string OpenFailureMessage(const std::string& port, const ComOpenResult& result) {
+  std::string text = "kameya7-cli: cannot open " + port;
+  if (const std::string reason = ComSystemErrorText(result.systemError); !reason.empty()) text += ": " + reason;
+  text += "\n";
+  switch (result.status) {
+    case ComOpenStatus::NoPermission:
+      text += "kameya7-cli: the port belongs to the dialout group; join it with \"sudo adduser $USER dialout\", "
+              "then log out and log in again\n";
+      break;
+    case ComOpenStatus::Busy:
+      text += "kameya7-cli: another program holds " + port + "; end it or wait until it lets the port go\n";
+      break;
+    case ComOpenStatus::NotATty:
+      text += "kameya7-cli: " + port + " is not a serial port\n";
+      break;
+    default:
+      break;
+  }
+  return text;
+}
+
+namespace {
+
 bool OpenNamedPort(const std::string& port, Connection& connection) {
   const int n = PortNumberFor(port);
   if (n == 0) {
     std::cerr << "kameya7-cli: " << port << ": no such device" << std::endl;
     return false;
   }
-  if (!ComOpen(static_cast<uint8_t>(n), LineBaud, true, false)) {
-    std::cerr << "kameya7-cli: cannot open " << port << std::endl;
+  if (const ComOpenResult opened = ComOpen(static_cast<uint8_t>(n), LineBaud, true, false); !opened) {
+    std::cerr << OpenFailureMessage(port, opened);
     return false;
   }
   LinkOpen = true;

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "COM_PORT.h"
+
 struct Connection {
   int comNumber = 0;        // COMn of the port that answered
   std::string devicePath;   // what was opened
@@ -25,6 +27,10 @@ std::string VersionMismatchMessage(uint16_t recorderVersion);
 // (every command but find, which reports it).
 std::optional<Connection> ConnectRecorder(const std::optional<std::string>& port, std::ostream& log,
                                           bool requireVersion = true);
+
+// What the command line says when `port` does not open: the system's reason
+// and, where the user can mend it, how (lines ending in '\n').
+std::string OpenFailureMessage(const std::string& port, const ComOpenResult& result);
 
 // Closes the port and the link.
 void DisconnectRecorder();

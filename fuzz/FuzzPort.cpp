@@ -45,14 +45,14 @@ void SetComDelayFunction(ComDelayFunction) {}
 void ComPurge() {}
 void ComClose() { open = false; }
 
-bool ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn) {
-  if (open) return false;
+ComOpenResult ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn) {
+  if (open) return {};
   ComPortNumber = port;
   ComBaudRate = baud;
   ComDtrOn = dtrOn;
   ComRtsOn = rtsOn;
   open = true;
-  return true;
+  return {ComOpenStatus::Opened, 0};
 }
 
 bool ComReopen() {

@@ -8,6 +8,20 @@
 #include <cstdint>
 #include <string>
 
+// How a ComOpen ended. The failures a caller can tell apart: no such device,
+// a device another program holds, a path that is no serial device (not a
+// terminal), and one the user may not open. `systemError` is the system's
+// error number behind the failure (errno, or GetLastError() on Windows), 0
+// when there is none (an unsupported rate, a port already open here).
+enum class ComOpenStatus { Opened, Missing, Busy, NotATty, NoPermission, Failed };
+struct ComOpenResult {
+  ComOpenStatus status = ComOpenStatus::Failed;
+  int systemError = 0;
+  explicit operator bool() const { return status == ComOpenStatus::Opened; }
+};
+// The system's own text for `systemError` ("Permission denied"), "" for 0.
+std::string ComSystemErrorText(int systemError);
+
 extern uint8_t ComPortNumber;   // port number given to the last ComOpen
 extern int32_t ComBaudRate;     // baud of the last ComOpen that named a supported rate
 extern bool ComDtrOn, ComRtsOn; // lines given to the last successful ComOpen
@@ -20,7 +34,8 @@ using ComDelayFunction = void (*)(uint32_t ms);
 void SetComDelayFunction(ComDelayFunction delay);
 void ComPurge();
 void ComClose();
-bool ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn);
+// Opens COMn for exclusive use; closing gives that up again.
+ComOpenResult ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn);
 bool ComReopen();
 void ComSetDtr();
 void ComClearDtr();

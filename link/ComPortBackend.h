@@ -3,10 +3,12 @@
 // (ComPortPosix.cpp or ComPortWin32.cpp). Internal to the link layer.
 #include <cstdint>
 
+#include "COM_PORT.h"
+
 // Opens the device of `port` for exclusive use and sets the line format and
 // the read time-outs for `baud` (a supported rate). On any failure the device
-// is closed again and false is returned.
-bool ComBackendOpen(uint8_t port, int32_t baud);
+// is closed again (its exclusive use given up) and the reason returned.
+ComOpenResult ComBackendOpen(uint8_t port, int32_t baud);
 
 // The system's millisecond counter; 32 bits, so it wraps every 49.7 days.
 uint32_t ComTickCount();

@@ -1,5 +1,6 @@
 // POSIX back end of the serial port: termios, raw 8N2 without flow control,
-// exclusive use, poll() for the read time-outs, tcdrain() after each write.
+// exclusive use (given up again before every close), poll() for the read
+// time-outs, tcdrain() after each write.
 #ifndef _WIN32
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <optional>
 
 #include "COM_PORT.h"
@@ -82,10 +84,41 @@ bool SetLineFormat(int fd, int32_t baud) {
 
 // Claims the device: flock() keeps out every other opener that locks
 // (another program, or a second descriptor of this one), TIOCEXCL keeps out
-// those that do not.
-bool ClaimExclusive(int fd) {
-  return flock(fd, LOCK_EX | LOCK_NB) == 0 && ioctl(fd, TIOCEXCL) == 0;
+// those that do not. The lock goes with the descriptor; the exclusive flag
+// belongs to the terminal and, on a pseudo-terminal, outlives the close, so
+// ReleaseAndClose clears it. 0 when claimed, else the errno.
+int ClaimExclusive(int fd) {
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? EBUSY : errno;
+  if (ioctl(fd, TIOCEXCL) != 0) return errno;
+  return 0;
 }
+
+// Gives up the exclusive use this program claimed, then closes.
+void ReleaseAndClose(int fd) {
+  ioctl(fd, TIOCNXCL);
+  close(fd);
+}
+
+ComOpenStatus StatusOf(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+      return ComOpenStatus::Missing;
+    case EBUSY:
+      return ComOpenStatus::Busy;
+    case ENOTTY:
+    case EISDIR:
+      return ComOpenStatus::NotATty;
+    case EACCES:
+    case EPERM:
+      return ComOpenStatus::NoPermission;
+    default:
+      return ComOpenStatus::Failed;
+  }
+}
+
+ComOpenResult Failure(int error) { return {StatusOf(error), error}; }
 
 void SetModemLine(unsigned long request, int line) {
   if (comFd < 0) return;
@@ -114,23 +147,37 @@ uint32_t ComTickCount() {
   return static_cast<uint32_t>(ms.count());
 }
 
-bool ComBackendOpen(uint8_t port, int32_t baud) {
+ComOpenResult ComBackendOpen(uint8_t port, int32_t baud) {
   const std::string path = PortDevicePath(port);
-  if (path.empty()) return false;
+  if (path.empty()) return Failure(ENOENT);
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  if (!ClaimExclusive(fd) || !SetLineFormat(fd, baud)) {
+  if (fd < 0) return Failure(errno);
+  if (!isatty(fd)) {
     close(fd);
-    return false;
+    return Failure(ENOTTY);
+  }
+  // Not claimed: someone else holds the device, and its flag stays theirs.
+  if (const int error = ClaimExclusive(fd); error != 0) {
+    close(fd);
+    return Failure(error);
+  }
+  if (!SetLineFormat(fd, baud)) {
+    const int error = errno;
+    ReleaseAndClose(fd);
+    return Failure(error);
   }
   comFd = fd;
   comBaud = baud;
-  return true;
+  return {ComOpenStatus::Opened, 0};
+}
+
+std::string ComSystemErrorText(int systemError) {
+  return systemError == 0 ? std::string() : std::string(std::strerror(systemError));
 }
 
 void ComClose() {
   if (comFd < 0) return;
-  close(comFd);
+  ReleaseAndClose(comFd);
   comFd = -1;
 }
 

@@ -43,12 +43,12 @@ void ComDelay(uint32_t ms) {
   WaitElapsedTicks(ms, ComTickCount, [] {});
 }
 
-bool ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn) {
-  if (ComIsOpen()) return false;
+ComOpenResult ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn) {
+  if (ComIsOpen()) return {};
   ComPortNumber = port;
-  if (!IsSupportedBaudRate(baud)) return false;
+  if (!IsSupportedBaudRate(baud)) return {};
   ComBaudRate = baud;
-  if (!ComBackendOpen(port, baud)) return false;
+  if (const ComOpenResult opened = ComBackendOpen(port, baud); !opened) return opened;
   ComPurge();
   ComDelay(kSettleDelayMs);
   if (dtrOn) ComSetDtr(); else ComClearDtr();
@@ -56,7 +56,7 @@ bool ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn) {
   ComDtrOn = dtrOn;
   ComRtsOn = rtsOn;
   ComDelay(kSettleDelayMs);
-  return true;
+  return {ComOpenStatus::Opened, 0};
 }
 
 bool ComReopen() {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "COM_PORT.h"
 #include "ComPortBackend.h"
 #include "PortNames.h"
@@ -62,22 +64,66 @@ void Escape(DWORD function) {
   EscapeCommFunction(comHandle, function);
 }
 
+// The kinds of ComOpenStatus from the system's error codes. A port another
+// program holds is refused with "access denied": Windows has no other
+// permission on a COM port.
+ComOpenStatus StatusOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_UNIT:
+    case ERROR_DEV_NOT_EXIST:
+      return ComOpenStatus::Missing;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_BUSY:
+      return ComOpenStatus::Busy;
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_INVALID_HANDLE:
+      return ComOpenStatus::NotATty;
+    case ERROR_PRIVILEGE_NOT_HELD:
+      return ComOpenStatus::NoPermission;
+    default:
+      return ComOpenStatus::Failed;
+  }
+}
+
+ComOpenResult Failure(DWORD error) { return {StatusOf(error), static_cast<int>(error)}; }
+
 }  // namespace
 
 bool ComIsOpen() { return comHandle != INVALID_HANDLE_VALUE; }
 
 uint32_t ComTickCount() { return GetTickCount(); }
 
-bool ComBackendOpen(uint8_t port, int32_t baud) {
+ComOpenResult ComBackendOpen(uint8_t port, int32_t baud) {
   const std::string name = PortDevicePath(port);
+  if (name.empty()) return Failure(ERROR_FILE_NOT_FOUND);
   comHandle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                           OPEN_EXISTING, 0, nullptr);
-  if (comHandle == INVALID_HANDLE_VALUE) return false;
+  if (comHandle == INVALID_HANDLE_VALUE) return Failure(GetLastError());
   if (!Configure(baud)) {
+    const DWORD error = GetLastError();
     ComClose();
-    return false;
+    return Failure(error);
   }
-  return true;
+  return {ComOpenStatus::Opened, 0};
+}
+
+std::string ComSystemErrorText(int systemError) {
+  if (systemError == 0) return {};
+  char* text = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+      static_cast<DWORD>(systemError), MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT), reinterpret_cast<char*>(&text),
+      0, nullptr);
+  std::string result = length && text ? std::string(text, length) : "error " + std::to_string(systemError);
+  if (text) LocalFree(text);
+  while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == '.')) {
+    result.pop_back();
+  }
+  return result;
 }
 
 void ComClose() {

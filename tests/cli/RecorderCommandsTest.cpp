@@ -2,6 +2,11 @@
 // process against the simulated recorder on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -344,11 +349,57 @@ TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
   EXPECT_EQ(entries(), 0);
 }
 
-TEST_F(RecorderCommands, NoRecorderOnTheNamedPort) {
-  const CliResult r = RunCli({"dump-storage", dir.Path("s.nkp"), "--port", dir.Path("missing")});
+// A port that does not open: the system's reason, and what to do about it.
+struct OpenFailure {
+  const char* name;
+  const char* reason;  // the system's text
+  const char* advice;  // the line after it ("" for none); PORT stands for the path
+};
+
+class PortNotOpened : public ::testing::TestWithParam<OpenFailure> {};
+
+TEST_P(PortNotOpened, SaysWhyAndWritesNothing) {
+  const OpenFailure& c = GetParam();
+  sim::Simulator recorder(StillCrane());
+  ASSERT_TRUE(recorder.Start());
+  TempDir dir;
+  std::string port = dir.Path("missing");
+  int holder = -1;
+  const std::string name = c.name;
+  if (name == "Busy") {  // another program holds the simulator's port
+    port = recorder.DevicePath();
+    holder = open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  } else if (name == "NotATty") {
+    port = dir.Path("plain");
+    WriteBytes(port, {1, 2, 3});
+  } else if (name == "NoPermission") {
+    if (geteuid() == 0) GTEST_SKIP() << "root may open any device; the unprivileged run covers this";
+    port = dir.Path("locked");
+    WriteBytes(port, {});
+    chmod(port.c_str(), 0);
+  }
+  const CliResult r = RunCli({"dump-storage", dir.Path("s.nkp"), "--port", port});
+  if (holder >= 0) close(holder);
+  ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("cannot open"), std::string::npos) << r.err;
+  std::string advice = c.advice;
+  if (const auto at = advice.find("PORT"); at != std::string::npos) advice.replace(at, 4, port);
+  EXPECT_EQ(r.err, "kameya7-cli: cannot open " + port + ": " + c.reason + "\n" + advice);
   EXPECT_FALSE(std::filesystem::exists(dir.Path("s.nkp")));
+  EXPECT_EQ(recorder.StorageReadBegins(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RecorderCommands, PortNotOpened,
+    ::testing::Values(
+        OpenFailure{"Missing", "No such file or directory", ""},
+        OpenFailure{"Busy", "Device or resource busy",
+                    "kameya7-cli: another program holds PORT; end it or wait until it lets the port go\n"},
+        OpenFailure{"NotATty", "Inappropriate ioctl for device", "kameya7-cli: PORT is not a serial port\n"},
+        OpenFailure{"NoPermission", "Permission denied",
+                    "kameya7-cli: the port belongs to the dialout group; join it with \"sudo adduser $USER "
+                    "dialout\", then log out and log in again\n"}),
+    [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
 
 }  // namespace

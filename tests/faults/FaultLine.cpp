@@ -32,7 +32,7 @@ sim::Options FaultLine::StillCrane(const std::string& linkPath) {
 FaultLine::FaultLine() : folder_(MakeFolder()), sim_(StillCrane(folder_ + "/recorder")) {
   if (folder_.empty() || !sim_.Start()) return;
   setenv("KAMEYA7_PORTS", (folder_ + "/recorder").c_str(), 1);
-  ready_ = ComOpen(1, 38400, true, false);
+  ready_ = static_cast<bool>(ComOpen(1, 38400, true, false));
   LinkOpen = ready_;
 }
 

@@ -4,6 +4,14 @@
 #include <chrono>
 #include <thread>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include "COM_PORT.h"
@@ -220,19 +228,109 @@ TEST_F(ComPortTest, APortInUseOrMissingDoesNotOpen) {
   {  // Held by another opener.
     const PortHolder holder(recorder.slavePath());
     ASSERT_TRUE(holder.holds());
-    EXPECT_FALSE(ComOpen(1, 38400, true, false));
+    EXPECT_EQ(ComOpen(1, 38400, true, false).status, ComOpenStatus::Busy);
     EXPECT_FALSE(ComIsOpen());
   }
   // Missing: an empty entry, a path that does not exist, no entry at all.
-  EXPECT_FALSE(ComOpen(2, 38400, true, false));
-  EXPECT_FALSE(ComOpen(9, 38400, true, false));
+  EXPECT_EQ(ComOpen(2, 38400, true, false).status, ComOpenStatus::Missing);
+  EXPECT_EQ(ComOpen(9, 38400, true, false).status, ComOpenStatus::Missing);
   {
     ScopedEnv nowhere("KAMEYA7_PORTS", "/nonexistent/tty");
-    EXPECT_FALSE(ComOpen(1, 38400, true, false));
+    EXPECT_EQ(ComOpen(1, 38400, true, false).status, ComOpenStatus::Missing);
   }
   // Once open, nobody else can claim it.
   ASSERT_TRUE(ComOpen(1, 38400, true, false));
   EXPECT_TRUE(ClaimedByOthers(recorder.slavePath()));
 }
+
+#ifndef _WIN32
+TEST_F(ComPortTest, AFileThatIsNoTerminalIsNotATty) {
+  ScopedEnv null("KAMEYA7_PORTS", "/dev/null");
+  const ComOpenResult opened = ComOpen(1, 38400, true, false);
+  EXPECT_EQ(opened.status, ComOpenStatus::NotATty);
+  EXPECT_EQ(ComSystemErrorText(opened.systemError), ComSystemErrorText(ENOTTY));
+}
+
+// Whether the terminal at `path` is marked for exclusive use (TIOCEXCL). The
+// mark is the terminal's, not the descriptor's: root is not kept out by it,
+// so asking is how a test run as root sees what an ordinary user would meet.
+bool MarkedExclusive(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return errno == EBUSY;
+  int exclusive = 0;
+  const bool asked = ioctl(fd, TIOCGEXCL, &exclusive) == 0;
+  close(fd);
+  return !asked || exclusive != 0;
+}
+
+// Runs `work` in a child process (another program); true when it succeeded.
+template <class Work>
+bool InAnotherProcess(Work work) {
+  const pid_t child = fork();
+  if (child == 0) _exit(work() ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Each way of giving the port up leaves it free for the next open by an
+// ordinary user: the exclusive mark goes with the close.
+struct GiveUpCase {
+  const char* name;
+  bool (*giveUp)();  // opens COM1, uses it and closes it; false when a step failed
+};
+
+void PrintTo(const GiveUpCase& c, std::ostream* out) { *out << c.name; }
+
+class PortGivenUp : public ComPortTest, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(PortGivenUp, OpensAgainAndIsMarkedOnlyWhileOpen) {
+  ASSERT_TRUE(GetParam().giveUp());
+  EXPECT_FALSE(ComIsOpen());
+  EXPECT_FALSE(MarkedExclusive(recorder.slavePath()));
+  ASSERT_TRUE(ComOpen(1, 38400, true, false));
+  EXPECT_TRUE(MarkedExclusive(recorder.slavePath()));
+  ExpectRoundTrip();
+  ComClose();
+  EXPECT_FALSE(MarkedExclusive(recorder.slavePath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reopen, PortGivenUp,
+    ::testing::Values(
+        GiveUpCase{"CloseAndOpenAgain",
+                   [] {
+                     if (!ComOpen(1, 38400, true, false)) return false;
+                     ComClose();
+                     return true;
+                   }},
+        GiveUpCase{"ReopenBetweenAttempts",
+                   [] {
+                     if (!ComOpen(1, 38400, true, false)) return false;
+                     const bool reopened = ComReopen();
+                     ComClose();
+                     return reopened;
+                   }},
+        GiveUpCase{"SecondProgram",
+                   [] {
+                     return InAnotherProcess([] {
+                       if (!ComOpen(1, 38400, true, false)) return false;
+                       ComClose();
+                       return true;
+                     });
+                   }}),
+    [](const ::testing::TestParamInfo<GiveUpCase>& info) { return std::string(info.param.name); });
+
+// A refused open leaves the program that holds the port its exclusive use.
+TEST_F(ComPortTest, ABusyOpenLeavesTheHolderItsExclusiveUse) {
+  const int holder = open(recorder.slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  ASSERT_EQ(ioctl(holder, TIOCEXCL), 0);
+  EXPECT_EQ(ComOpen(1, 38400, true, false).status, ComOpenStatus::Busy);
+  EXPECT_TRUE(MarkedExclusive(recorder.slavePath()));
+  ioctl(holder, TIOCNXCL);
+  close(holder);
+}
+#endif
 
 }  // namespace

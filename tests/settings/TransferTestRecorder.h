@@ -16,7 +16,7 @@ class RecorderLine {
   explicit RecorderLine(sim::Options options = QuietRecorder()) : sim(std::move(options)) {
     if (!sim.Start()) return;
     SetTestEnv("KAMEYA7_PORTS", sim.DevicePath());
-    open_ = ComOpen(1, 38400, true, false);
+    open_ = static_cast<bool>(ComOpen(1, 38400, true, false));
     LinkOpen = open_;
   }
   ~RecorderLine() {
