@@ -356,6 +356,8 @@ struct OpenFailure {
   const char* advice;  // the line after it ("" for none); PORT stands for the path
 };
 
+void PrintTo(const OpenFailure& c, std::ostream* out) { *out << c.name; }
+
 class PortNotOpened : public ::testing::TestWithParam<OpenFailure> {};
 
 TEST_P(PortNotOpened, SaysWhyAndWritesNothing) {
