@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <iostream>
@@ -54,6 +55,8 @@ constexpr std::array<CommandSpec, 8> Commands = {{
      "information and the load histogram of a storage file."},
 }};
 
+constexpr const char* VersionLine = "kameya7-cli 01.03";
+
 const CommandSpec* FindSpec(const QString& name) {
   for (const CommandSpec& entry : Commands) {
     if (name == QLatin1String(entry.name)) return &entry;
@@ -66,7 +69,7 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 void PrintOverview(std::ostream& out) {
   out << "kameya7-cli: the КАМЕЯ-7 parameter recorder from a terminal; settings files (.krn) and storage files "
          "(.nkp) for people to read.\n\n"
-         "Usage: kameya7-cli COMMAND [options] [files]\n\n"
+         "Usage: kameya7-cli COMMAND [options] [files]   (options may also stand before the command)\n\n"
          "Commands that talk to the recorder (searched on COM1..COM16, or the device --port names):\n"
          "  find                       search for the recorder; print the search log, its port and firmware version\n"
          "  read-settings FILE.krn     read the recorder's settings into a settings file\n"
@@ -78,7 +81,7 @@ void PrintOverview(std::ostream& out) {
          "  trace FILE                 a protocol trace, one line per exchange, with a summary\n"
          "  print FILE.krn --output FILE.pdf [--storage FILE.nkp]\n"
          "                             the crane's settings record as A4 pages (PDF)\n\n"
-         "kameya7-cli COMMAND --help shows the options of a command.\n\n"
+         "kameya7-cli COMMAND --help shows the options of a command; no help or version option runs one.\n\n"
          "Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;\n"
          "            3 output written, but parts of the input are damaged (listed on stderr).\n"
          "Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by ':' (Linux)\n"
@@ -87,6 +90,7 @@ void PrintOverview(std::ostream& out) {
 
 // The options of one command, added to the parser and read back.
 struct CommandOptions {
+  QCommandLineOption version{QStringList{"v", "version"}, "Show the program's version."};
   QCommandLineOption port{"port", "Connect to this device (a path, or COMn) instead of searching.", "PATH"};
   QCommandLineOption yes{QStringList{"y", "yes"}, "Answer every question with yes."};
   QCommandLineOption force{"force", "Write a file of another size or with damaged fields all the same."};
@@ -106,6 +110,7 @@ struct CommandOptions {
                              "FILE.nkp"};
 
   void AddTo(QCommandLineParser& parser, const CommandSpec& entry) {
+    parser.addOption(version);
     if (entry.kind == Kind::Recorder) {
       parser.addOption(port);
       if (entry.maxFiles > 0) parser.addOption(yes);
@@ -136,10 +141,17 @@ bool SingleCharacter(const QString& value, const char* what, char& out) {
 bool ReadReportOptions(const QCommandLineParser& parser, const CommandOptions& o, ReportOptions& report) {
   report.csv = parser.isSet(o.csv);
   report.azimuth = parser.isSet(o.azimuth);
+  if (!report.csv && (parser.isSet(o.separator) || parser.isSet(o.decimal))) {
+    return UsageError("--separator and --decimal shape the CSV: give them with --csv");
+  }
   if (!SingleCharacter(parser.value(o.separator), "separator", report.separator)) return false;
   report.decimalPoint = report.separator == ';' ? ',' : '.';
   if (parser.isSet(o.decimal) && !SingleCharacter(parser.value(o.decimal), "decimal", report.decimalPoint)) {
     return false;
+  }
+  if (report.decimalPoint == report.separator) {
+    return UsageError(std::string("the decimal separator '") + report.decimalPoint +
+                      "' is the field separator too: choose another with --decimal");
   }
   return true;
 }
@@ -208,8 +220,13 @@ int RunCommand(const CommandSpec& entry, QStringList arguments, PrintCommand pri
     parser.addPositionalArgument(fileNames[i], helps.value(i), fileNames[i]);
   }
   if (!parser.parse(arguments)) return UsageError(Utf8(parser.errorText())), ExitUsage;
-  if (parser.isSet(help)) {
+  // Every help and version option only shows its text (--help-all too).
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     std::cout << Utf8(parser.helpText()) << std::flush;
+    return ExitOk;
+  }
+  if (parser.isSet(options.version)) {
+    std::cout << VersionLine << std::endl;
     return ExitOk;
   }
   QStringList positional = parser.positionalArguments();
@@ -230,13 +247,41 @@ int RunCommand(const CommandSpec& entry, QStringList arguments, PrintCommand pri
   return Dispatch(entry, files, run);
 }
 
+bool IsHelpOption(const QString& a) {
+  return a == QLatin1String("--help") || a == QLatin1String("-h") || a == QLatin1String("--help-all") ||
+         a == QLatin1String("-?");
+}
+
+bool IsVersionOption(const QString& a) { return a == QLatin1String("--version") || a == QLatin1String("-v"); }
+
+// The options whose value is the next argument (unless given as --name=value).
+bool TakesValue(const QString& a) {
+  for (const char* name : {"--port", "--separator", "--decimal", "--output", "--storage"}) {
+    if (a == QLatin1String(name)) return true;
+  }
+  return false;
+}
+
+// Where the command stands: the first argument that is neither an option nor
+// an option's value; 0 when there is none.
+qsizetype CommandIndex(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (a == QLatin1String("--")) return i + 1 < arguments.size() ? i + 1 : 0;
+    if (a.size() > 1 && a.startsWith(QLatin1Char('-'))) {
+      if (TakesValue(a)) ++i;
+      continue;
+    }
+    return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool CommandDraws(const QStringList& arguments) {
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i] == QLatin1String("print");
-  }
-  return false;
+  const qsizetype at = CommandIndex(arguments);
+  return at > 0 && arguments[at] == QLatin1String("print");
 }
 
 int RunCommandLine(const QStringList& arguments, PrintCommand print) {
@@ -244,22 +289,39 @@ int RunCommandLine(const QStringList& arguments, PrintCommand print) {
     PrintOverview(std::cerr);
     return ExitUsage;
   }
-  const QString first = arguments[1];
-  if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
-    if (arguments.size() > 2 && FindSpec(arguments[2])) {
-      return RunCommand(*FindSpec(arguments[2]), {arguments[0], arguments[2], QStringLiteral("--help")}, print);
+  const qsizetype at = CommandIndex(arguments);
+  const QStringList before = arguments.mid(1, at == 0 ? -1 : at - 1);
+  const bool help = std::any_of(before.begin(), before.end(), IsHelpOption);
+  const bool version = std::any_of(before.begin(), before.end(), IsVersionOption);
+  const QString name = at == 0 ? QString() : arguments[at];
+  if (name == QLatin1String("help")) {
+    const QString topic = arguments.value(at + 1);
+    if (const CommandSpec* entry = FindSpec(topic)) {
+      return RunCommand(*entry, {arguments[0], topic, QStringLiteral("--help")}, print);
     }
     PrintOverview(std::cout);
     return ExitOk;
   }
-  if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
-    std::cout << "kameya7-cli 01.03" << std::endl;
-    return ExitOk;
-  }
-  const CommandSpec* entry = FindSpec(first);
+  const CommandSpec* entry = FindSpec(name);
   if (!entry) {
-    UsageError("unknown command \"" + Utf8(first) + "\"");
+    if (help || version || at == 0) {
+      if (version && !help) {
+        std::cout << VersionLine << std::endl;
+      } else if (help) {
+        PrintOverview(std::cout);
+      } else {
+        UsageError("no command given");
+        return ExitUsage;
+      }
+      return ExitOk;
+    }
+    UsageError("unknown command \"" + Utf8(name) + "\"");
     return ExitUsage;
   }
-  return RunCommand(*entry, arguments, print);
+  // The command first, then every option and file in their order.
+  QStringList ordered{arguments[0], name};
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (i != at) ordered.append(arguments[i]);
+  }
+  return RunCommand(*entry, ordered, print);
 }

@@ -41,6 +41,13 @@ void ConsoleInteraction::ShowMessage(const std::string& text) {
 }
 
 Answer ConsoleInteraction::Ask(const std::string& text, bool withCancel) {
+  for (auto it = preAnswered_.begin(); it != preAnswered_.end(); ++it) {
+    if (it->first == text) {
+      const Answer answer = it->second;
+      preAnswered_.erase(it);
+      return answer;
+    }
+  }
   if (assumeYes_) {
     std::cerr << text << " yes (--yes)" << std::endl;
     return Answer::Yes;

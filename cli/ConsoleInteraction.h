@@ -19,6 +19,10 @@ class ConsoleInteraction : public Interaction {
   // What the next file dialogs return (nothing = cancelled).
   void AnswerFileDialogs(std::optional<std::string> path) { file_ = std::move(path); }
 
+  // The next time exactly this question is asked, `answer` is given without
+  // asking again (a command asked it itself before it began).
+  void AnswerNextQuestion(std::string text, Answer answer) { preAnswered_.emplace_back(std::move(text), answer); }
+
   bool MessageShown() const { return !messages_.empty(); }
   bool QuestionRefused() const { return refused_; }
 
@@ -39,6 +43,7 @@ class ConsoleInteraction : public Interaction {
   bool refused_ = false;
   std::optional<std::string> file_;
   std::vector<std::string> messages_;
+  std::vector<std::pair<std::string, Answer>> preAnswered_;
 };
 
 // True when standard input, output or error is a terminal.

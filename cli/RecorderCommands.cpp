@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "BinaryFile.h"
 #include "ConsoleInteraction.h"
 #include "ConsoleProgress.h"
 #include "DataFileCheck.h"
@@ -43,7 +44,7 @@ void Fail(const std::string& text) { std::cerr << "kameya7-cli: " << VisibleText
 class RecorderSession {
  public:
   explicit RecorderSession(const RecorderOptions& options)
-      : options_(options), ui_(options.yes), progress_(OutputIsTerminal() && ErrorIsTerminal()) {}
+      : options_(options), ui_(options.yes), progress_(ErrorIsTerminal()) {}
   ~RecorderSession() { DisconnectRecorder(); }
 
   bool Connect(std::ostream& log, bool requireVersion = true) {
@@ -77,6 +78,20 @@ int Guarded(Work work) {
     Fail("interrupted");
   }
   return ExitFailed;
+}
+
+// Asks whether the existing file at `path` may be replaced before anything
+// is sent to the recorder; the shared command's own question about it is
+// then answered as here. False when the file is to stay.
+bool MayReplace(RecorderSession& session, const std::string& path) {
+  if (!FileExists(path)) return true;
+  const Answer answer = session.Ui().AskYesNo(ReplaceFileQuestion);
+  if (answer != Answer::Yes) {
+    Fail(path + ": not replaced");
+    return false;
+  }
+  session.Ui().AnswerNextQuestion(ReplaceFileQuestion, Answer::Yes);
+  return true;
 }
 
 // The settings download, as "Загрузить установки из регистратора" does it.
@@ -172,11 +187,12 @@ int RunFind(const RecorderOptions& options) {
 int RunReadSettings(const std::string& path, const RecorderOptions& options) {
   return Guarded([&] {
     RecorderSession session(options);
+    const std::string saved = WithExtension(path, SettingsFileExtension);
+    if (!MayReplace(session, saved)) return ExitFailed;
     if (!session.Connect(std::cerr)) return ExitFailed;
     if (!Download(session)) return ExitFailed;
     session.Ui().AnswerFileDialogs(path);
     SaveSettingsFileCommand(session.Hooks());
-    const std::string saved = WithExtension(path, SettingsFileExtension);
     if (SettingsChanged) {  // the save clears it; a refused replacement does not
       Fail(saved + ": not replaced");
       return ExitFailed;
@@ -223,10 +239,11 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
 int RunDumpStorage(const std::string& path, const RecorderOptions& options) {
   return Guarded([&] {
     RecorderSession session(options);
+    const std::string dumped = WithExtension(path, StorageFileExtension);
+    if (!MayReplace(session, dumped)) return ExitFailed;
     if (!session.Connect(std::cerr)) return ExitFailed;
     session.Ui().AnswerFileDialogs(path);
     ::DumpStorageCommand(session.Hooks());
-    const std::string dumped = WithExtension(path, StorageFileExtension);
     if (session.Ui().MessageShown()) return ExitFailed;
     if (session.Ui().QuestionRefused()) {
       Fail(dumped + ": not replaced");

@@ -8,6 +8,7 @@
 
 #include "COM_PORT.h"
 #include "FindRecorder.h"
+#include "Interrupt.h"
 #include "PortNames.h"
 #include "Pribor_Fun.h"
 #include "UsbPortEnable.h"
@@ -21,8 +22,12 @@ constexpr const char* NoConnectionMessage =
 class StreamFindLog : public FindListener {
  public:
   explicit StreamFindLog(std::ostream& out) : out_(out) {}
-  void FindLog(const std::string& line) override { out_ << line << std::endl; }
-  void FindProgress(int) override {}
+  void FindLog(const std::string& line) override {
+    ThrowIfInterrupted();
+    out_ << line << std::endl;
+  }
+  // Called before each exchange of the search: Ctrl+C ends it there.
+  void FindProgress(int) override { ThrowIfInterrupted(); }
 
  private:
   std::ostream& out_;

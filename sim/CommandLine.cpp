@@ -42,7 +42,7 @@ std::string UsageText() {
          "Simulates the crane parameter recorder on a pseudo-terminal linked at PATH.\n"
          "\n"
          "  --link PATH                symlink to create to the pseudo-terminal (required)\n"
-         "  --version V                firmware version word (default 0x0103)\n"
+         "  --firmware V               firmware version word the recorder reports (default 0x0103)\n"
          "  --state-dir DIR            keep the memories in DIR between runs\n"
          "  --trace FILE               append a line per frame to FILE\n"
          "  --paced                    send at the real line rate, 38400 baud 8N2\n"
@@ -61,9 +61,12 @@ std::string UsageText() {
          "  --delay MS                 wait MS milliseconds between the echo and the reply\n"
          "  --noise                    send garbage bytes after each reply\n"
          "  --help                     show this text\n"
+         "  --version                  show the simulator's version\n"
          "\n"
          "Serves until SIGINT or SIGTERM, then removes the link.\n";
 }
+
+std::string VersionText() { return std::string("kameya7-sim ") + KAMEYA7_SIM_VERSION; }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine result;
@@ -90,6 +93,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (name == "--link") {
       if (const auto text = value()) options.linkPath = *text;
     } else if (name == "--version") {
+      result.version = true;
+    } else if (name == "--firmware") {
       if (const auto v = number(0, 0xFFFF)) options.firmwareVersion = uint16_t(*v);
     } else if (name == "--state-dir") {
       if (const auto text = value()) options.stateDir = *text;
@@ -128,7 +133,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       result.error = "unknown option: " + name;
     }
   }
-  if (result.error.empty() && !result.help && options.linkPath.empty()) result.error = "--link PATH is required";
+  if (result.error.empty() && !result.help && !result.version && options.linkPath.empty()) result.error = "--link PATH is required";
   return result;
 }
 

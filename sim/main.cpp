@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
     std::fputs(sim::UsageText().c_str(), stdout);
     return 0;
   }
+  if (commandLine.version) {
+    std::printf("%s\n", sim::VersionText().c_str());
+    return 0;
+  }
   if (!commandLine.error.empty()) {
     std::fprintf(stderr, "kameya7-sim: %s\n\n%s", commandLine.error.c_str(), sim::UsageText().c_str());
     return 2;

@@ -192,8 +192,22 @@ const BadInput BadInputs[] = {
      "unknown command \"shwo\""},
     {"too many files", [](const TempDir&) { return std::vector<std::string>{"show", "a", "b", "c"}; }, 2,
      "usage: kameya7-cli show"},
-    {"bad separator", [](const TempDir&) { return std::vector<std::string>{"report", "--separator", "ab", "x"}; }, 2,
+    {"bad separator",
+     [](const TempDir&) { return std::vector<std::string>{"report", "--csv", "--separator", "ab", "x"}; }, 2,
      "--separator takes one printable ASCII character"},
+    {"separator without --csv",
+     [](const TempDir&) { return std::vector<std::string>{"report", "--separator", ",", "x"}; }, 2,
+     "give them with --csv"},
+    {"decimal without --csv", [](const TempDir&) { return std::vector<std::string>{"report", "--decimal", ".", "x"}; },
+     2, "give them with --csv"},
+    {"decimal equal to the separator",
+     [](const TempDir&) {
+       return std::vector<std::string>{"report", "--csv", "--separator", ";", "--decimal", ";", "x"};
+     },
+     2, "the decimal separator ';' is the field separator too"},
+    {"separator that is the default decimal",
+     [](const TempDir&) { return std::vector<std::string>{"report", "--csv", "--separator", ".", "x"}; }, 2,
+     "the decimal separator '.' is the field separator too"},
 };
 
 TEST(BadInput, GetsAClearMessageAndAFailingExit) {

@@ -107,10 +107,19 @@ TEST_F(RecorderCommands, SettingsRoundTrip) {
                 [](sim::Memories& m) { return Bytes(m.settings.begin() + 4938, m.settings.begin() + 4946); }),
             tail);
 
-  // An existing file is replaced only with consent.
+  // An existing file is replaced only with consent, asked before anything is sent.
+  const std::size_t sent = recorder.ReceivedFrames().size();
   const CliResult keep = Run({"read-settings", dir.Path("a.krn")});
   EXPECT_EQ(keep.code, 1);
   EXPECT_NE(keep.err.find("Такой файл существует ! Заменить ? no"), std::string::npos) << keep.err;
+  EXPECT_EQ(recorder.ReceivedFrames().size(), sent);
+  EXPECT_EQ(ReadBytes(dir.Path("a.krn")), a);
+  // With consent, asked once, the file is replaced.
+  const CliResult replace = Run({"read-settings", dir.Path("a.krn"), "--yes"});
+  ASSERT_EQ(replace.code, 0) << replace.err;
+  const std::string question = "Такой файл существует ! Заменить ? yes (--yes)";
+  EXPECT_EQ(replace.err.find(question), replace.err.rfind(question)) << replace.err;
+  EXPECT_EQ(ReadBytes(dir.Path("a.krn")), changed);
 }
 
 // Frames of one command code the simulator received.
@@ -291,6 +300,13 @@ TEST_F(RecorderCommands, DumpAndItsCsvReportHoldTheRecorderLog) {
   EXPECT_EQ(dump.err.find('\r'), std::string::npos) << "no progress bar without a terminal";
   const Bytes dumped = ReadBytes(dir.Path("s.nkp"));
   ASSERT_EQ(dumped.size(), 65536u);
+  // A second dump to the same file is refused before the read-out begins.
+  const std::size_t sent = recorder.ReceivedFrames().size();
+  const CliResult again = Run({"dump-storage", dir.Path("s")});
+  EXPECT_EQ(again.code, 1);
+  EXPECT_NE(again.err.find("Такой файл существует ! Заменить ? no"), std::string::npos) << again.err;
+  EXPECT_EQ(recorder.ReceivedFrames().size(), sent);
+  EXPECT_EQ(recorder.StorageReadBegins(), 1);
 
   const CliResult csv = RunCli({"report", "--csv", "--azimuth", dir.Path("s.nkp")});
   ASSERT_EQ(csv.code, 0) << csv.err;
@@ -347,6 +363,89 @@ TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
   EXPECT_EQ(recorder.StorageReadBegins(), 1);
   EXPECT_EQ(recorder.StorageReadEnds(), 1);
   EXPECT_EQ(entries(), 0);
+}
+
+// Every help and version option of every command, before or after the
+// command, only shows its text: nothing reaches the recorder, no file appears.
+TEST_F(RecorderCommands, HelpAndVersionOptionsRunNothing) {
+  const std::string file = dir.Path("out");
+  const std::vector<std::vector<std::string>> commands = {
+      {"find", "--port", recorder.DevicePath()},
+      {"read-settings", file, "--port", recorder.DevicePath()},
+      {"write-settings", file, "--yes", "--port", recorder.DevicePath()},
+      {"dump-storage", file, "--yes", "--port", recorder.DevicePath()},
+      {"show", file},
+      {"report", file, "--csv"},
+      {"trace", file, "--failures"},
+      {"print", file, "--output", file + ".pdf"},
+  };
+  for (const auto& command : commands) {
+    for (const std::string option : {"--help", "-h", "--help-all", "--version", "-v"}) {
+      for (const bool first : {false, true}) {
+        std::vector<std::string> args = command;
+        args.insert(first ? args.begin() : args.end(), option);
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const CliResult r = RunCli(args);
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.code, 0) << r.err;
+        const bool help = option.find('h') != std::string::npos;
+        EXPECT_NE(r.out.find(help ? "Usage: " : "kameya7-cli 01.03"), std::string::npos) << r.out;
+        if (help) {
+          EXPECT_NE(r.out.find(command[0]), std::string::npos) << r.out;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(recorder.ReceivedFrames().empty());
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(file + ".krn"));
+  EXPECT_FALSE(std::filesystem::exists(file + ".nkp"));
+  EXPECT_FALSE(std::filesystem::exists(file + ".pdf"));
+}
+
+// The options may stand before or after the command; the port opens again
+// for the next program each time.
+TEST_F(RecorderCommands, OptionsBeforeOrAfterTheCommand) {
+  const std::string found = "Recorder on COM1 (" + recorder.DevicePath() + ")\n";
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--port", recorder.DevicePath(), "find"},
+                                                                {"find", "--port", recorder.DevicePath()}}) {
+    SCOPED_TRACE(args[0]);
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(found), std::string::npos) << r.out;
+  }
+  const CliResult read = RunCli({"--port", recorder.DevicePath(), "--yes", "read-settings", dir.Path("a.krn")});
+  EXPECT_EQ(read.code, 0) << read.err;
+  EXPECT_EQ(ReadBytes(dir.Path("a.krn")), RecorderSettings(4938));
+  const CliResult report = RunCli({"--csv", "--separator", ",", "report", "--", dir.Path("none.nkp")});
+  EXPECT_EQ(report.code, 1);
+  EXPECT_NE(report.err.find("none.nkp: no such file"), std::string::npos) << report.err;
+}
+
+// Ctrl+C during the search ends it within the exchange under way, as an
+// interruption, not as "no recorder".
+TEST(RecorderCommandsInterrupted, SearchEndsWithinOneExchange) {
+  sim::Options options = StillCrane();
+  options.faults.silence = true;  // every port opens, none answers: a long search
+  sim::Simulator silent(options);
+  ASSERT_TRUE(silent.Start());
+  TempDir dir;
+  std::string ports = silent.DevicePath();
+  for (int i = 2; i <= 16; ++i) ports += ":" + silent.DevicePath();
+  RunningCli find({"find"}, {{"KAMEYA7_PORTS", ports}, {"KAMEYA7_SYSFS_ROOT", dir.Path("")}});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (silent.ReceivedFrames().empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const std::size_t sent = silent.ReceivedFrames().size();
+  ASSERT_GT(sent, 0u);
+  find.Signal(SIGINT);
+  const CliResult r = find.Finish();
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "kameya7-cli: interrupted\n");
+  EXPECT_EQ(r.out.find("COM2"), std::string::npos) << r.out;
+  EXPECT_LE(silent.ReceivedFrames().size(), sent + 1);
 }
 
 // A port that does not open: the system's reason, and what to do about it.

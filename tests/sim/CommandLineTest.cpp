@@ -6,7 +6,7 @@ using namespace sim;
 
 TEST(CommandLine, ReadsEveryOption) {
   const CommandLine line = ParseCommandLine(
-      {"--link", "/tmp/k/COM1", "--version", "0x0201", "--state-dir", "/tmp/s", "--trace", "/tmp/t", "--paced",
+      {"--link", "/tmp/k/COM1", "--firmware", "0x0201", "--state-dir", "/tmp/s", "--trace", "/tmp/t", "--paced",
        "--missing-reference", "--still", "--no-echo", "--silence", "--short-reply", "--bad-checksum-every", "3",
        "--wrong-marker", "--fail-at", "storage:4096", "--ignore-write", "settings:3840", "--fail-first", "2", "--delay", "50",
        "--noise"});
@@ -32,7 +32,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
   const std::vector<std::vector<std::string>> bad = {
       {},                                              // no link
       {"--link"},                                      // no value
-      {"--link", "x", "--version", "70000"},           // out of range
+      {"--link", "x", "--firmware", "70000"},          // out of range
       {"--link", "x", "--fail-at", "disk:1"},          // unknown space
       {"--link", "x", "--fail-at", "2"},               // no address
       {"--link", "x", "--ignore-write", "settings"},   // no address
@@ -42,11 +42,16 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
   for (const auto& arguments : bad) EXPECT_NE(ParseCommandLine(arguments).error, "");
   EXPECT_EQ(ParseCommandLine({"--link", "x", "--fail-at", "2:0x1000"}).options.faults.failAddress, 0x1000);
   EXPECT_TRUE(ParseCommandLine({"--help"}).help);
+  // The version option shows the simulator's version and takes no value.
+  const CommandLine version = ParseCommandLine({"--version"});
+  EXPECT_EQ(version.error, "");
+  EXPECT_TRUE(version.version);
+  EXPECT_EQ(VersionText().rfind("kameya7-sim ", 0), 0u) << VersionText();
 }
 
 TEST(CommandLine, HelpListsEveryOption) {
   const std::string usage = UsageText();
-  for (const char* option : {"--link", "--version", "--state-dir", "--trace", "--paced", "--missing-reference",
+  for (const char* option : {"--link", "--firmware", "--version", "--state-dir", "--trace", "--paced", "--missing-reference",
                              "--still", "--no-echo", "--silence", "--short-reply", "--bad-checksum-every",
                              "--wrong-marker", "--fail-at", "--ignore-write", "--fail-first", "--delay", "--noise", "--help"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;

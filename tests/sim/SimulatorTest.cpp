@@ -228,7 +228,7 @@ TEST(SimulatorProgram, ServesAtItsLinkUntilTerminated) {
   TempDir dir;
   const std::string link = dir / "k/COM1";
   const std::string program = KAMEYA7_SIM_PROGRAM;
-  std::vector<std::string> args{program, "--link", link, "--version", "0x0201", "--still"};
+  std::vector<std::string> args{program, "--link", link, "--firmware", "0x0201", "--still"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
