@@ -1,5 +1,6 @@
 #include "SettingsFiles.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -18,19 +19,11 @@ void LoadFile(const std::string& path, TransferHooks& hooks) {
   }
   hooks.CloseWindowsForFileLoad();
   // Read before touching the image: a file that cannot be read leaves it whole.
-  const std::vector<uint8_t> bytes = ReadFilePrefix(path, SettingsImageSize);
-  const ProgressGuard progress(LoadSettingsFileCaption);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    UI().ProcessEvents();
-    const auto index = static_cast<int32_t>(i);
-    SetImageByte(index, bytes[i]);
-    Progress().SetPosition(ProgressOf(index));
-  }
-  SettingsDirty = true;
-  SettingsChanged = false;
+  LoadSettingsBytes(ReadFilePrefix(path, SettingsImageSize));
+  hooks.SettingsFileUsed(path);
 }
 
-void SaveFile(const std::string& path) {
+void SaveFile(const std::string& path, TransferHooks& hooks) {
   std::vector<uint8_t> bytes(SettingsFileSize);
   CopyFromImage(0, bytes.data(), SettingsFileSize);
   const ProgressGuard progress(SaveSettingsFileCaption);
@@ -40,9 +33,23 @@ void SaveFile(const std::string& path) {
       Progress().SetPosition(ProgressOf(i));
     }
   });
+  hooks.SettingsFileUsed(path);
 }
 
 }  // namespace
+
+void LoadSettingsBytes(const std::vector<uint8_t>& bytes) {
+  const ProgressGuard progress(LoadSettingsFileCaption);
+  const std::size_t count = std::min(bytes.size(), static_cast<std::size_t>(SettingsImageSize));
+  for (std::size_t i = 0; i < count; ++i) {
+    UI().ProcessEvents();
+    const auto index = static_cast<int32_t>(i);
+    SetImageByte(index, bytes[i]);
+    Progress().SetPosition(ProgressOf(index));
+  }
+  SettingsDirty = true;
+  SettingsChanged = false;
+}
 
 std::string WithExtension(const std::string& name, const std::string& extension) {
   return name.find(extension) == std::string::npos ? name + extension : name;
@@ -74,7 +81,7 @@ void SaveSettingsFileCommand(TransferHooks& hooks) {
   if (const auto chosen = UI().SaveFileDialog(SettingsSaveDialog(hooks.ProgramFolder()))) {
     const std::string path = WithExtension(*chosen, SettingsFileExtension);
     if (FileExists(path) && UI().AskYesNo(ReplaceFileQuestion) == Answer::No) return;
-    SaveFile(path);
+    SaveFile(path, hooks);
   }
   Progress().SetPosition(0);
   UI().Beep();

@@ -14,4 +14,6 @@ class TransferHooks {
   virtual void CloseWindowsForFileLoad() = 0;
   // The program's own folder, where the file dialogs start.
   virtual std::string ProgramFolder() = 0;
+  // A settings file was loaded into the image, or the image saved to it.
+  virtual void SettingsFileUsed(const std::string& /*path*/) {}
 };

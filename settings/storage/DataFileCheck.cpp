@@ -41,28 +41,45 @@ bool AllBytesErased(std::span<const uint8_t> bytes) {
   return !bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0xFF; });
 }
 
-std::vector<std::string> SettingsDamage(std::span<const uint8_t> image) {
-  std::vector<std::string> damage;
+std::vector<SettingsDamageFinding> FindSettingsDamage(std::span<const uint8_t> image) {
+  using Kind = SettingsDamageFinding::Kind;
+  std::vector<SettingsDamageFinding> damage;
   if (AllBytesErased(image)) {
-    damage.push_back("every byte is 0xFF: erased settings memory");
+    damage.push_back({Kind::Erased, 0, {}, 0, 0});
     return damage;
   }
   for (const SettingsFieldInstance& f : ExpandSettingsFields()) {
     if (f.field->type != FieldType::Text || static_cast<std::size_t>(f.address) >= image.size()) continue;
     const uint8_t length = image[static_cast<std::size_t>(f.address)];
-    if (length > f.field->maxLength) {
-      damage.push_back("settings " + std::to_string(f.address) + " (" + f.name + "): length byte " +
-                       std::to_string(length) + " beyond its slot of " + std::to_string(f.field->maxLength) +
-                       " characters");
-    }
+    if (length > f.field->maxLength) damage.push_back({Kind::TextLength, f.address, f.name, length, f.field->maxLength});
   }
   if (static_cast<std::size_t>(ModeCountAddr) < image.size() &&
       image[static_cast<std::size_t>(ModeCountAddr)] > CapacityRecordCount) {
-    damage.push_back("settings " + std::to_string(ModeCountAddr) + " (mode count): " +
-                     std::to_string(image[static_cast<std::size_t>(ModeCountAddr)]) + " above the " +
-                     std::to_string(CapacityRecordCount) + " records of the capacity table");
+    damage.push_back({Kind::ModeCount, ModeCountAddr, {}, image[static_cast<std::size_t>(ModeCountAddr)],
+                      CapacityRecordCount});
   }
   return damage;
+}
+
+std::vector<std::string> SettingsDamage(std::span<const uint8_t> image) {
+  using Kind = SettingsDamageFinding::Kind;
+  std::vector<std::string> texts;
+  for (const SettingsDamageFinding& d : FindSettingsDamage(image)) {
+    switch (d.kind) {
+      case Kind::Erased:
+        texts.push_back("every byte is 0xFF: erased settings memory");
+        break;
+      case Kind::TextLength:
+        texts.push_back("settings " + std::to_string(d.address) + " (" + d.name + "): length byte " +
+                        std::to_string(d.found) + " beyond its slot of " + std::to_string(d.limit) + " characters");
+        break;
+      case Kind::ModeCount:
+        texts.push_back("settings " + std::to_string(d.address) + " (mode count): " + std::to_string(d.found) +
+                        " above the " + std::to_string(d.limit) + " records of the capacity table");
+        break;
+    }
+  }
+  return texts;
 }
 
 int32_t CapacityRowsInUse(std::span<const uint8_t> image) {
