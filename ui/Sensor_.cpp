@@ -13,6 +13,7 @@
 #include "ExtText.h"
 #include "LiveValues.h"
 #include "OP_Name_.h"
+#include "OfflineMode.h"
 #include "Placement.h"
 #include "Pribor_Fun.h"
 #include "SettingsImage.h"
@@ -191,10 +192,15 @@ void TSens_Form::SpinExtEdit12Init(TValueControl&, int, int, Extended& Value) {
 
 // The recorder gets the count at once; the image byte changes without
 // marking the settings as changed, so the count never asks to be written.
+// With no recorder the image is the count's only home: it is marked changed
+// there, so that closing offers to save it.
 void TSens_Form::SpinExtEdit12ChangeValue(TValueControl&, Extended, Extended NewValue) {
   const auto count = static_cast<uint8_t>(std::clamp<Extended>(std::trunc(NewValue), 0, AveragingMax));
   SetImageByte(AveragingAddr, count);
-  WriteByte(msSettings, AveragingAddr, count);
+  if (WorkingOffline())
+    MarkSettingsChanged();
+  else
+    WriteByte(msSettings, AveragingAddr, count);
 }
 
 // ---- Live rows ----------------------------------------------------------------------

@@ -20,12 +20,14 @@ set(K7_UI_SOURCES
   MaxVesView_.cpp
   MaxVes_.cpp
   OP_Name_.cpp
+  OfflineMode.cpp
   Pictures.cpp
   Placement.cpp
   ProgramFolder.cpp
   Progress_.cpp
   QtInteraction.cpp
   Sensor_.cpp
+  StartOptions.cpp
   Test_.cpp
   ThreePointCalibration.cpp
   Unit1.cpp

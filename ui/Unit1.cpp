@@ -26,6 +26,7 @@
 #include "Just_Ugol_.h"
 #include "LiveValues.h"
 #include "MaxVes_.h"
+#include "OfflineMode.h"
 #include "Pictures.h"
 #include "Placement.h"
 #include "Pribor_Fun.h"
@@ -104,7 +105,7 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Юстировка регистратора параметров КАМЕЯ-7 для башенных кранов"));
+  setWindowTitle(QString::fromUtf8(MainWindowCaption));
   setWindowIcon(ProgramIcon());
   Background = new TBackground(this);
   Background->setFixedSize(kClientWidth, kClientHeight);
@@ -235,6 +236,11 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
   CentreAboveTaskbar(this);
+  if (WorkingOffline()) {
+    StartMainWindowOffline(*this);
+    emit StartUpFinished();
+    return;
+  }
   N1->menuAction()->setEnabled(false);
   N4->setEnabled(false);
   N2->setEnabled(false);
@@ -329,8 +335,10 @@ void TForm1::Timer4Timer() {
   if (Panel1->width() >= kUnfoldLastWidth) Timer4->stop();
   Panel1->resize(Panel1->width() + kUnfoldStep, Panel1->height());
   if (Timer4->isActive()) return;
-  StaticText1->setVisible(true);
-  WriteClock(msClock, 0);
+  if (!WorkingOffline()) {
+    StaticText1->setVisible(true);
+    WriteClock(msClock, 0);
+  }
   Button4->setEnabled(ImageByte(TelescopicBoomAddr) != 0);
   Button6->setEnabled(ImageByte(WindSensorAddr) != 0);
   N1->menuAction()->setEnabled(true);
@@ -361,7 +369,13 @@ void TForm1::SetRecordingCheckEnabled(bool enabled) { Button11->setEnabled(enabl
 
 void TForm1::CloseWindowsForFileLoad() { CloseWindowsBeforeFileLoad(); }
 
-std::string TForm1::ProgramFolder() { return FileDialogFolder().toStdString(); }
+std::string TForm1::ProgramFolder() {
+  return (WorkingOffline() ? OfflineDialogFolder() : FileDialogFolder()).toStdString();
+}
+
+void TForm1::SettingsFileUsed(const std::string& path) {
+  if (WorkingOffline()) ShowOfflineFile(*this, path);
+}
 
 // ---- Service action ------------------------------------------------------------
 
@@ -420,7 +434,8 @@ void TForm1::FormCloseQuery(bool& canClose) {
     }
     if (save == Answer::Yes) N5Click();
   }
-  if (!SettingsDirty) return;
+  // Offline the file is all there is: nothing to write to a recorder.
+  if (!SettingsDirty || WorkingOffline()) return;
   const Answer write = UI().AskYesNoCancel(kWriteOnCloseQuestion);
   if (write == Answer::Cancel) {
     canClose = false;

@@ -19,6 +19,9 @@ class QTimer;
 // The recorder reported exactly ProgramVersion.
 extern bool VersionOk;
 
+// The main window's caption as designed.
+inline constexpr const char* MainWindowCaption = "Юстировка регистратора параметров КАМЕЯ-7 для башенных кранов";
+
 class TForm1 : public QMainWindow, private LiveTickHooks, private TransferHooks {
   Q_OBJECT
  public:
@@ -107,6 +110,7 @@ class TForm1 : public QMainWindow, private LiveTickHooks, private TransferHooks 
   void SetRecordingCheckEnabled(bool enabled) override;
   void CloseWindowsForFileLoad() override;
   std::string ProgramFolder() override;
+  void SettingsFileUsed(const std::string& path) override;
 
   bool shownOnce_ = false;
   bool closeQueryRunning_ = false;

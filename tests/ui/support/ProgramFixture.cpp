@@ -12,6 +12,7 @@
 
 #include "COM_PORT.h"
 #include "LiveValues.h"
+#include "OfflineMode.h"
 #include "Pribor_Fun.h"
 #include "Progress_.h"
 #include "SettingsImage.h"
@@ -53,6 +54,7 @@ void ResetProgramState() {
   SettingsChanged = false;
   AssignLiveValues(LiveValues{});
   VersionOk = false;
+  EndOfflineMode();
 }
 
 // ---- SimulatedPorts -------------------------------------------------------------

@@ -41,7 +41,8 @@ void UseFastWaits();
 void FailRunningQtTest(const std::string& what);
 
 // Puts back what a fresh program start has: zero image, both flags false,
-// no link, no search, live values zero, VersionOk false.
+// no link, no search, live values zero, VersionOk false, working on a
+// recorder (not offline on a settings file).
 void ResetProgramState();
 
 // The ports COM1..COMn, each missing, a silent pseudo-terminal or the

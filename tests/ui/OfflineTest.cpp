@@ -1,0 +1,294 @@
+// The window started on a crane settings file with no recorder: the file in
+// the image, the panel open at once, the dialogs editing the image, the
+// recorder's commands disabled, nothing sent to the recorder on COM1, the
+// edits saved to a file and the one closing question; a file that cannot be
+// opened ends the program. Then the program's command line, on the real
+// program.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTest>
+#include <algorithm>
+#include <vector>
+
+#include "AddressMap.h"
+#include "Cp1251.h"
+#include "ExtEdit.h"
+#include "Geometry_.h"
+#include "LiveValues.h"
+#include "MaxVes_.h"
+#include "OfflineMode.h"
+#include "ProgramFixture.h"
+#include "Sensor_.h"
+#include "SettingsImage.h"
+#include "StorageLayout.h"
+#include "UiTestMain.h"
+#include "Unit1.h"
+#include "WidgetActions.h"
+#include "Windows.h"
+
+namespace {
+
+const std::string kSaveQuestion = "Сохранить в файле установки крана?";
+const std::string kReplaceQuestion = "Такой файл существует ! Заменить ?";
+using Bytes = std::vector<uint8_t>;
+
+void WriteBytes(const QString& path, const Bytes& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())), qint64(bytes.size()));
+}
+
+Bytes ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = file.readAll();
+  return Bytes(data.begin(), data.end());
+}
+
+Bytes ImageFileBytes() { return Bytes(SettingsImage.begin(), SettingsImage.begin() + SettingsFileSize); }
+
+QTableWidget* Grid() { return MaxVes_Form->StringGrid1; }
+
+void ClickCell(int column, int row) {
+  QTableWidgetItem* item = Grid()->item(row, column);
+  Grid()->scrollToItem(item);
+  QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, Grid()->visualItemRect(item).center());
+}
+
+}  // namespace
+
+class OfflineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void editsAndSavesTheFileWithoutTheRecorder();
+  void aFileThatCannotBeOpenedEndsTheProgram_data();
+  void aFileThatCannotBeOpenedEndsTheProgram();
+  void theProgramsCommandLine_data();
+  void theProgramsCommandLine();
+};
+
+void OfflineTest::editsAndSavesTheFileWithoutTheRecorder() {
+  ProgramFixture f;  // COM1 is the simulated recorder: it must hear nothing
+  Bytes crane = f.RecorderSettings();
+  crane.resize(SettingsFileSize);
+  const QString original = f.TempPath(QStringLiteral("crane.krn"));
+  WriteBytes(original, crane);
+  f.CreateWindows();
+
+  QVERIFY(OpenSettingsFileAtStart(original.toStdString()));
+  QVERIFY(WorkingOffline());
+  QCOMPARE(ImageFileBytes(), crane);
+  QVERIFY(SettingsDirty && !SettingsChanged);  // the load rules of the file command
+  QCOMPARE(f.progress.captions, std::vector<std::string>{"Загрузка установок из файла."});
+  QCOMPARE(f.ui.beeps, 1);
+
+  QVERIFY(f.Start());
+  QVERIFY(f.WaitForPanel());
+  QCOMPARE(Form1->Panel1->width(), 230);
+  QCOMPARE(Form1->windowTitle(), QStringLiteral("Юстировка регистратора параметров КАМЕЯ-7 для башенных кранов"
+                                                " — файл установок crane.krn, без регистратора"));
+
+  // The recorder's commands are disabled, the file commands are not.
+  for (QAction* recorderItem : {Form1->N2, Form1->N4, Form1->N8}) QVERIFY(!recorderItem->isEnabled());
+  for (QPushButton* recorderButton : {Form1->Button10, Form1->Button11, Form1->Button12})
+    QVERIFY(!recorderButton->isEnabled());
+  QVERIFY(!Form1->GroupBox1->isVisible());  // the recorder clock
+  QVERIFY(!Form1->Timer2->isActive() && !Form1->Timer3->isActive());
+  for (QAction* fileItem : {Form1->N3, Form1->N5, Form1->N9}) QVERIFY(fileItem->isEnabled());
+  for (QPushButton* dialogButton : {Form1->Button1, Form1->Button8, Form1->Button2, Form1->Button4, Form1->Button7,
+                                    Form1->Button6})
+    QVERIFY2(dialogButton->isVisible() && dialogButton->isEnabled(), qPrintable(dialogButton->text()));
+
+  // The geometry: a reference reach, written twice.
+  ClickButton(Form1->Button1);
+  QVERIFY(Geometry_Form->isVisible());
+  TypeInto(Geometry_Form->Dl_mid, QStringLiteral("17.5"));
+  QCOMPARE(GetValue(BoomLengthPointAddr[1]), 17.5L);
+  QCOMPARE(GetValue(CapacityRecordAddr(0, CapacityRecord::Reach[1])), 17.5L);
+  Geometry_Form->close();
+  QVERIFY(SettingsChanged);
+
+  // The capacity table: a capacity of the second record and the mode names.
+  ClickButton(Form1->Button8);
+  QVERIFY(MaxVes_Form->isVisible());
+  ClickCell(5, 1);
+  QLineEdit* cell = MaxVes_Form->CellEditor();
+  QVERIFY(cell);
+  cell->selectAll();
+  QTest::keyClicks(cell, QStringLiteral("4.75"));
+  ClickCell(2, 0);  // leaving the cell stores it
+  QCOMPARE(GetValue(CapacityRecordAddr(1, CapacityRecord::Capacity[1])), 4.75L);
+  MaxVes_Form->Memo1->setPlainText(QStringLiteral("Башня 1\nБашня 2\nБашня 3"));
+  QCOMPARE(Cp1251ToUtf8(GetText(ModeNamesAddr, ModeNamesMaxLength)), std::string("Башня 1\r\nБашня 2\r\nБашня 3"));
+  MaxVes_Form->close();
+
+  // The averaging count stays in the image and marks it changed.
+  SettingsChanged = false;
+  ClickButton(Form1->Button2);
+  QVERIFY(Sens_Form->isVisible());
+  TypeInto(Sens_Form->SpinExtEdit12, QStringLiteral("7"));
+  QCOMPARE(int(ImageByte(AveragingAddr)), 7);
+  QVERIFY(SettingsChanged);
+  Sens_Form->close();
+
+  // Timers would have ticked by now: still nothing sent, every live value zero.
+  QTest::qWait(1500);
+  QVERIFY(f.Sim().ReceivedFrames().empty());
+  const LiveValues live = CurrentLiveValues();
+  for (Extended value : {live.loadSensorVolts, live.lengthVolts, live.weight, live.reach, live.capacity, live.wind})
+    QVERIFY(value == 0);
+
+  // Saving: the dialog starts beside the file; the window then works on the saved file.
+  const QString edited = f.TempPath(QStringLiteral("crane-edited.krn"));
+  f.ui.saveFiles.push_back(edited.toStdString());
+  TriggerMenuItem(Form1->N5);
+  QCOMPARE(QString::fromStdString(f.ui.dialogs.back().initialFolder), QDir(f.TempPath(QString())).absolutePath());
+  const Bytes saved = ReadBytes(edited);
+  QCOMPARE(saved, ImageFileBytes());
+  QVERIFY(saved != crane);
+  QCOMPARE(ReadBytes(original), crane);
+  QVERIFY(!SettingsChanged);
+  QVERIFY(Form1->windowTitle().endsWith(QStringLiteral(" — файл установок crane-edited.krn, без регистратора")));
+
+  // Closing asks only whether to save, though the recorder lacks every change.
+  QVERIFY(SettingsDirty);
+  SetValue(BoomLengthPointAddr[2], 44);
+  f.ui.answers = {Answer::Yes, Answer::Yes};
+  f.ui.saveFiles.push_back(edited.toStdString());
+  Form1->close();
+  QVERIFY(f.ProgramEnded());
+  QCOMPARE(f.ui.questions, (std::vector<std::string>{kSaveQuestion, kReplaceQuestion}));
+  QCOMPARE(ReadBytes(edited), ImageFileBytes());
+  QVERIFY(f.ui.messages.empty());
+  QVERIFY(f.Sim().ReceivedFrames().empty());
+}
+
+void OfflineTest::aFileThatCannotBeOpenedEndsTheProgram_data() {
+  QTest::addColumn<QString>("name");  // in the fixture's folder; "folder" is a folder
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<QString>("message");
+  const QString refused = QStringLiteral("\" не открыт как файл установок крана: ");
+  Bytes good(SettingsFileSize, 0);
+  Bytes longText = good;
+  longText[static_cast<std::size_t>(ChannelTextsAddr) + 2 * ChannelTextSlotSize] = 9;  // channel 3
+  Bytes manyModes = good;
+  manyModes[ModeCountAddr] = 101;
+  const auto bytes = [](const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())); };
+
+  QTest::newRow("missing") << "missing.krn" << QByteArray() << "Такого файла нет !";
+  QTest::newRow("a folder") << "folder" << QByteArray() << "Не удаётся прочитать файл \"%1\": Is a directory";
+  QTest::newRow("empty") << "empty.krn" << QByteArray("") << "Файл \"%1" + refused + "файл пуст.";
+  QTest::newRow("truncated") << "short.krn" << QByteArray(4937, '\0')
+                             << "Файл \"%1" + refused + "в нём 4937 байт, а в файле установок 4938 байт.";
+  QTest::newRow("a storage file") << "crane.nkp" << QByteArray(StorageSize, '\0')
+                                  << "Файл \"%1" + refused + "это файл данных накопителя (.nkp), а не установок.";
+  QTest::newRow("too long") << "long.krn" << QByteArray(SettingsImageSize + 1, '\0')
+                            << "Файл \"%1" + refused + "в нём больше 4946 байт: это не файл установок.";
+  QTest::newRow("erased") << "erased.krn" << QByteArray(SettingsFileSize, '\xFF')
+                          << "Файл \"%1" + refused + "все его байты равны FF (стёртая память установок).";
+  QTest::newRow("a text beyond its slot")
+      << "text.krn" << bytes(longText)
+      << "Файл \"%1" + refused + "длина текста по адресу 3043 равна 9, а в его поле не больше 4 знаков.";
+  QTest::newRow("too many modes")
+      << "modes.krn" << bytes(manyModes)
+      << "Файл \"%1" + refused + "число режимов по адресу 513 равно 101, а в таблице грузоподъемности 100 записей.";
+}
+
+void OfflineTest::aFileThatCannotBeOpenedEndsTheProgram() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, content);
+  QFETCH(QString, message);
+  ProgramFixture f;
+  const QString path = f.TempPath(name);
+  if (name == QLatin1String("folder")) {
+    QVERIFY(QDir().mkpath(path));
+  } else if (!content.isNull()) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+  }
+  SetImageByte(100, 0x5A);
+  const auto before = SettingsImage;
+  f.CreateWindows();
+
+  QVERIFY(!OpenSettingsFileAtStart(path.toStdString()));
+  const QString shown = message.contains(QLatin1String("%1")) ? message.arg(path) : message;
+  QCOMPARE(f.ui.messages, std::vector<std::string>{shown.toStdString()});
+  QVERIFY(!WorkingOffline());
+  QCOMPARE(SettingsImage, before);
+  QVERIFY(!Form1->isVisible());
+  QVERIFY(f.ui.questions.empty());
+}
+
+// The real program: options that answer without a window, refused ones, and
+// a start on a file in the demo's picture mode (which answers message boxes
+// by itself and ends once the main window has been seen).
+void OfflineTest::theProgramsCommandLine_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("out");  // a line the output must hold
+  QTest::addColumn<QString>("err");  // a line the error output must hold
+  QTest::addColumn<bool>("window");  // the main window was shown (picture mode saved it)
+  const QString hint = QStringLiteral(" (kameya7 --help lists the options)");
+  QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: kameya7 [FILE.krn | --file FILE.krn]" << ""
+                          << false;
+  QTest::newRow("-h after a file") << QStringList{"crane.krn", "-h"} << 0
+                                   << "Usage: kameya7 [FILE.krn | --file FILE.krn]" << "" << false;
+  QTest::newRow("--version") << QStringList{"--version"} << 0 << "kameya7 01.03" << "" << false;
+  QTest::newRow("an unknown option") << QStringList{"--port", "/dev/ttyS0"} << 2 << ""
+                                     << "kameya7: unknown option \"--port\"" + hint << false;
+  QTest::newRow("a Qt option") << QStringList{"-platform", "offscreen"} << 2 << ""
+                               << "kameya7: unknown option \"-platform\"" + hint << false;
+  QTest::newRow("two files") << QStringList{"a.krn", "--file", "b.krn"} << 2 << ""
+                             << "kameya7: one settings file at a time" + hint << false;
+  QTest::newRow("--file alone") << QStringList{"--file"} << 2 << "" << "kameya7: --file needs a settings file" + hint
+                                << false;
+  QTest::newRow("a file") << QStringList{"crane.krn"} << 0 << "" << "" << true;
+  QTest::newRow("--file=") << QStringList{"--file=crane.krn"} << 0 << "" << "" << true;
+  QTest::newRow("a damaged file") << QStringList{"--file", "short.krn"} << 1
+                                  << "message: Файл \"short.krn\" не открыт как файл установок крана: в нём 10 байт, "
+                                     "а в файле установок 4938 байт."
+                                  << "" << false;
+}
+
+void OfflineTest::theProgramsCommandLine() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+  QFETCH(bool, window);
+  QTemporaryDir folder;
+  WriteBytes(folder.filePath(QStringLiteral("crane.krn")), Bytes(SettingsFileSize, 0));
+  WriteBytes(folder.filePath(QStringLiteral("short.krn")), Bytes(10, 0));
+  const QString pictures = folder.filePath(QStringLiteral("pictures"));
+
+  QProcess program;
+  program.setWorkingDirectory(folder.path());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("KAMEYA7_PORTS"), QString());  // no ports at all
+  environment.insert(QStringLiteral("KAMEYA7_SCREENSHOTS"), pictures);
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(KAMEYA7_PROGRAM), arguments);
+  QVERIFY(program.waitForFinished(60000));
+  const QStringList outLines = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'));
+  const QStringList errLines = QString::fromUtf8(program.readAllStandardError()).split(QLatin1Char('\n'));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), exitCode);
+  if (!out.isEmpty()) QVERIFY2(outLines.contains(out), qPrintable(outLines.join(QLatin1Char('\n'))));
+  if (!err.isEmpty()) QVERIFY2(errLines.contains(err), qPrintable(errLines.join(QLatin1Char('\n'))));
+  QCOMPARE(QFile::exists(QDir(pictures).filePath(QStringLiteral("main.png"))), window);
+}
+
+K7_UI_TEST_MAIN(OfflineTest)
+#include "OfflineTest.moc"

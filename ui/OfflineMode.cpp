@@ -1,0 +1,141 @@
+#include "OfflineMode.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <exception>
+#include <vector>
+
+#include "AddressMap.h"
+#include "BinaryFile.h"
+#include "DataFileCheck.h"
+#include "Interaction.h"
+#include "LiveValues.h"
+#include "ProgramFolder.h"
+#include "Progress.h"
+#include "SettingsFiles.h"
+#include "SettingsImage.h"
+#include "StorageLayout.h"
+#include "Unit1.h"
+#include "Windows.h"
+
+namespace {
+
+std::string offlineFile;
+
+// "1 байт", "2 байта", "5 байт", "22 байта".
+std::string Bytes(std::size_t n) {
+  const std::size_t last = n % 10, lastTwo = n % 100;
+  const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+  return std::to_string(n) + (few ? " байта" : " байт");
+}
+
+std::string DamageText(const SettingsDamageFinding& d) {
+  switch (d.kind) {
+    case SettingsDamageFinding::Kind::Erased:
+      return "все его байты равны FF (стёртая память установок)";
+    case SettingsDamageFinding::Kind::TextLength:
+      return "длина текста по адресу " + std::to_string(d.address) + " равна " + std::to_string(d.found) +
+             ", а в его поле не больше " + std::to_string(d.limit) + " знаков";
+    case SettingsDamageFinding::Kind::ModeCount:
+      return "число режимов по адресу " + std::to_string(d.address) + " равно " + std::to_string(d.found) +
+             ", а в таблице грузоподъемности " + std::to_string(d.limit) + " записей";
+  }
+  return {};
+}
+
+std::string FileName(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+}
+
+// The capacity table and the mode names of a crane model are office work, so
+// offline the panel offers the capacity table dialog, whose button the
+// recorder's panel keeps hidden. Its row takes the place of the recorder
+// clock, which has nothing to show without a recorder.
+void ShowCapacityTableButton(TForm1& form) {
+  constexpr int kButtonPitch = 28;
+  form.GroupBox1->setEnabled(false);
+  form.GroupBox1->setVisible(false);
+  QGroupBox* box = form.GroupBox2;
+  box->setGeometry(box->x(), box->y() - kButtonPitch, box->width(), box->height() + kButtonPitch);
+  form.Button8->setText(QStringLiteral("Таблица грузоподъемности"));
+  form.Button8->move(form.Button8->x(), form.Button1->y() + kButtonPitch);
+  form.Button8->setVisible(true);
+  for (QPushButton* below : {form.Button2, form.Button3}) below->move(below->x(), below->y() + kButtonPitch);
+}
+
+}  // namespace
+
+bool WorkingOffline() { return !offlineFile.empty(); }
+const std::string& OfflineFile() { return offlineFile; }
+void EndOfflineMode() { offlineFile.clear(); }
+
+std::string SettingsFileRefusal(std::span<const uint8_t> bytes) {
+  const std::size_t size = bytes.size();
+  if (size == 0) return "файл пуст";
+  if (size == static_cast<std::size_t>(StorageSize)) return "это файл данных накопителя (.nkp), а не установок";
+  if (size < static_cast<std::size_t>(SettingsFileSize))
+    return "в нём " + Bytes(size) + ", а в файле установок " + Bytes(SettingsFileSize);
+  if (size > static_cast<std::size_t>(SettingsImageSize))
+    return "в нём больше " + Bytes(SettingsImageSize) + ": это не файл установок";
+  const std::vector<SettingsDamageFinding> damage = FindSettingsDamage(bytes);
+  return damage.empty() ? std::string() : DamageText(damage.front());
+}
+
+bool OpenSettingsFileAtStart(const std::string& path) {
+  // The clock display runs from the window's creation; offline it never reads.
+  if (Form1) Form1->Timer2->stop();
+  if (!FileExists(path)) {
+    UI().ShowMessage(NoSuchFileMessage);
+    return false;
+  }
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = ReadFilePrefix(path, static_cast<std::size_t>(StorageSize) + 1);
+  } catch (const std::exception& e) {
+    UI().ShowError(e.what());
+    return false;
+  }
+  if (const std::string refusal = SettingsFileRefusal(bytes); !refusal.empty()) {
+    UI().ShowMessage("Файл \"" + path + "\" не открыт как файл установок крана: " + refusal + ".");
+    return false;
+  }
+  CloseWindowsBeforeFileLoad();
+  LoadSettingsBytes(bytes);
+  Progress().SetPosition(0);
+  Progress().Close();
+  UI().Beep();
+  offlineFile = path;
+  return true;
+}
+
+QString OfflineWindowTitle(const std::string& path) {
+  return QString::fromUtf8(MainWindowCaption) + QStringLiteral(" — файл установок ") +
+         QString::fromStdString(FileName(path)) + QStringLiteral(", без регистратора");
+}
+
+void StartMainWindowOffline(TForm1& form) {
+  form.Timer2->stop();
+  ClearLiveSensorVolts();
+  form.setWindowTitle(OfflineWindowTitle(offlineFile));
+  form.N1->menuAction()->setEnabled(false);  // until the panel has unfolded, as online
+  for (QAction* recorderItem : {form.N2, form.N4, form.N8}) recorderItem->setEnabled(false);
+  for (QPushButton* recorderButton : {form.Button10, form.Button11, form.Button12}) recorderButton->setEnabled(false);
+  form.Button3->setEnabled(ImageByte(WeighingMethodAddr) != 0);
+  ShowCapacityTableButton(form);
+  form.Panel1->resize(0, form.Panel1->height());
+  form.Panel1->setVisible(true);
+  form.Timer4->start();
+}
+
+void ShowOfflineFile(TForm1& form, const std::string& path) {
+  offlineFile = path;
+  form.setWindowTitle(OfflineWindowTitle(path));
+}
+
+QString OfflineDialogFolder() {
+  return FileDialogFolder(QFileInfo(QString::fromStdString(offlineFile)).absolutePath());
+}

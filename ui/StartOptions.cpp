@@ -1,0 +1,96 @@
+#include "StartOptions.h"
+
+#include "Pribor_Fun.h"
+#include "VersionText.h"
+
+namespace {
+
+const char* const kHelpHint = " (kameya7 --help lists the options)";
+
+StartOptions Refuse(const std::string& why) {
+  StartOptions options;
+  options.action = StartOptions::Action::Refused;
+  options.error = "kameya7: " + why + kHelpHint;
+  return options;
+}
+
+StartOptions Only(StartOptions::Action action) {
+  StartOptions options;
+  options.action = action;
+  return options;
+}
+
+}  // namespace
+
+StartOptions ParseStartOptions(const std::vector<std::string>& arguments) {
+  StartOptions options;
+  bool optionsEnded = false;
+  const auto takeFile = [&](const std::string& file) {
+    if (options.action == StartOptions::Action::File) return false;
+    options.action = StartOptions::Action::File;
+    options.file = file;
+    return true;
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+      if (!takeFile(argument)) return Refuse("one settings file at a time");
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help" || argument == "-h") {
+      return Only(StartOptions::Action::Help);
+    } else if (argument == "--version") {
+      return Only(StartOptions::Action::Version);
+    } else if (argument == "--file") {
+      if (i + 1 == arguments.size()) return Refuse("--file needs a settings file");
+      if (!takeFile(arguments[++i])) return Refuse("one settings file at a time");
+    } else if (argument.rfind("--file=", 0) == 0) {
+      if (!takeFile(argument.substr(7))) return Refuse("one settings file at a time");
+    } else {
+      return Refuse("unknown option \"" + argument + "\"");
+    }
+  }
+  if (options.action == StartOptions::Action::File && options.file.empty())
+    return Refuse("--file needs a settings file");
+  return options;
+}
+
+std::string StartHelpText() {
+  return "Usage: kameya7 [FILE.krn | --file FILE.krn]\n"
+         "Set-up and calibration of the KAMEYA-7 crane parameter recorder.\n"
+         "\n"
+         "Without arguments the program searches COM1 to COM16 for the recorder,\n"
+         "checks its firmware version and downloads its settings.\n"
+         "\n"
+         "  FILE.krn, --file FILE.krn  work on a crane settings file with no recorder\n"
+         "                             attached: no search, the settings and calibration\n"
+         "                             dialogs edit the file's settings, the File menu\n"
+         "                             saves them; the recorder's commands are disabled\n"
+         "  -h, --help                 print this help and end\n"
+         "  --version                  print the program's version and end\n"
+         "\n"
+         "Exit codes: 0 done, 1 the settings file cannot be opened (missing, unreadable\n"
+         "or damaged), 2 wrong command line.\n";
+}
+
+std::string StartVersionText() { return "kameya7 " + VersionText(ProgramVersion) + "\n"; }
+
+std::optional<int> AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ostream& err) {
+  switch (options.action) {
+    case StartOptions::Action::Help:
+      out << StartHelpText() << std::flush;
+      return 0;
+    case StartOptions::Action::Version:
+      out << StartVersionText() << std::flush;
+      return 0;
+    case StartOptions::Action::Refused:
+      err << options.error << std::endl;
+      return StartUsageExit;
+    case StartOptions::Action::Recorder:
+    case StartOptions::Action::File:
+      break;
+  }
+  return std::nullopt;
+}
