@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTest>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -174,7 +176,7 @@ void OfflineTest::editsAndSavesTheFileWithoutTheRecorder() {
 }
 
 void OfflineTest::aFileThatCannotBeOpenedEndsTheProgram_data() {
-  QTest::addColumn<QString>("name");  // in the fixture's folder; "folder" is a folder
+  QTest::addColumn<QString>("name");  // in the fixture's folder; "folder" is a folder, "pipe" a named pipe
   QTest::addColumn<QByteArray>("content");
   QTest::addColumn<QString>("message");
   const QString refused = QStringLiteral("\" не открыт как файл установок крана: ");
@@ -186,7 +188,9 @@ void OfflineTest::aFileThatCannotBeOpenedEndsTheProgram_data() {
   const auto bytes = [](const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())); };
 
   QTest::newRow("missing") << "missing.krn" << QByteArray() << "Такого файла нет !";
-  QTest::newRow("a folder") << "folder" << QByteArray() << "Не удаётся прочитать файл \"%1\": Is a directory";
+  QTest::newRow("a folder") << "folder" << QByteArray() << "Не удаётся открыть файл \"%1\": Is a directory";
+  QTest::newRow("a named pipe") << "pipe" << QByteArray()
+                                << "Не удаётся открыть файл \"%1\": это именованный канал, а не файл";
   QTest::newRow("empty") << "empty.krn" << QByteArray("") << "Файл \"%1" + refused + "файл пуст.";
   QTest::newRow("truncated") << "short.krn" << QByteArray(4937, '\0')
                              << "Файл \"%1" + refused + "в нём 4937 байт, а в файле установок 4938 байт.";
@@ -212,6 +216,8 @@ void OfflineTest::aFileThatCannotBeOpenedEndsTheProgram() {
   const QString path = f.TempPath(name);
   if (name == QLatin1String("folder")) {
     QVERIFY(QDir().mkpath(path));
+  } else if (name == QLatin1String("pipe")) {
+    QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
   } else if (!content.isNull()) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
