@@ -227,9 +227,10 @@ void OfflineTest::aFileThatCannotBeOpenedEndsTheProgram() {
   const auto before = SettingsImage;
   f.CreateWindows();
 
-  QVERIFY(!OpenSettingsFileAtStart(path.toStdString()));
   const QString shown = message.contains(QLatin1String("%1")) ? message.arg(path) : message;
-  QCOMPARE(f.ui.messages, std::vector<std::string>{shown.toStdString()});
+  f.ui.expectedMessages.push_back(shown.toStdString());
+  QVERIFY(!OpenSettingsFileAtStart(path.toStdString()));
+  f.ui.ExpectScriptUsed();
   QVERIFY(!WorkingOffline());
   QCOMPARE(SettingsImage, before);
   QVERIFY(!Form1->isVisible());
