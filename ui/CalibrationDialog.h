@@ -23,9 +23,9 @@ class TSpinExtEdit;
 inline const QColor ChangedColor{0, 255, 0};  // lime: a number was stored
 inline const QColor TakenColor{0, 255, 255};  // aqua: a point was taken from the sensor
 
-// The font height (pixels) of the numeric edits and displays: small enough
-// for the widest number of each form to fit its fixed layout with the
-// platform's wider sans-serif faces.
+// The font height (pixels) of the numeric edits and displays as designed.
+// A dialog uses less only for controls whose widest number cannot fit their
+// designed room even with the Windows metrics.
 constexpr int ValueFontPixels = 21;
 
 class TCalibrationDialog : public QWidget {

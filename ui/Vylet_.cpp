@@ -17,9 +17,11 @@ namespace {
 const char* const kLengthPattern = "#####0.00 m";
 constexpr int kRowHeight = 25;
 constexpr int kFontPixels = 21;
-// Three columns of "  100.00 m " fit the deflection frame's designed width
-// only at 16 pixels, and the current values' narrow frame only at 19.
-constexpr int kPointFontPixels = 16;
+// In the designed widths of the frames, three columns of "  100.00 m " fit
+// the deflection frame only at 16 pixels and its edits' " - 10.00°" at 17;
+// the current values' narrow frame fits "  100.00 m " at 19.
+constexpr int kPointLengthFontPixels = 16;
+constexpr int kPointAngleFontPixels = 17;
 constexpr int kCurrentFontPixels = 19;
 // Columns of the deflection frame: captions, then one column per point.
 constexpr int kFirstColumn = 84, kColumnStep = 90, kColumnWidth = 88;
@@ -50,14 +52,14 @@ TVylet_Form::TVylet_Form() : TCalibrationDialog("Vylet_Form", "Вылет стр
   TSpinExtEdit** deflections[] = {&y1, &y2, &y3};
   for (int n = 0; n < 3; ++n) {
     const int offset = PointOffsets[static_cast<std::size_t>(n)];
-    TExtText* length = MakeDisplay(GroupBox2, Column(n, 28), kLengthPattern, offset, kPointFontPixels);
+    TExtText* length = MakeDisplay(GroupBox2, Column(n, 28), kLengthPattern, offset, kPointLengthFontPixels);
     length->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText4Query(s, q, a, v); };
     *lengths[n] = length;
   }
   for (int n = 0; n < 3; ++n) {
     SpinEditDesign cell = kDeflectionDesign;
     cell.valueAdr = PointOffsets[static_cast<std::size_t>(n)];
-    TSpinExtEdit* deflection = MakeSpinEdit(GroupBox2, Column(n, 62), cell, kPointFontPixels);
+    TSpinExtEdit* deflection = MakeSpinEdit(GroupBox2, Column(n, 62), cell, kPointAngleFontPixels);
     deflection->onInit = [this](TValueControl& s, int q, int a, Extended& v) { y1Init(s, q, a, v); };
     deflection->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { y1ChangeValue(s, o, n); };
     *deflections[n] = deflection;
