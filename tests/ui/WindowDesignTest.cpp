@@ -301,8 +301,9 @@ void PutText(std::vector<uint8_t>& memory, int address, const char* utf8) {
   std::copy(bytes.begin(), bytes.end(), memory.begin() + address + 1);
 }
 
-// The latest date and time of the year, two-digit day and month, in every locale.
-const int64_t kLatestMoment = sim::NaiveSeconds(2024, 12, 31, 23, 59, 58);
+// The widest date and time: two-digit day, month and hours; in the C
+// locale's "31 May 2024" the widest month abbreviation.
+const int64_t kLatestMoment = sim::NaiveSeconds(2024, 5, 31, 23, 59, 58);
 const int64_t kEarlyMoment = sim::NaiveSeconds(2026, 3, 5, 9, 7, 3);
 
 }  // namespace
