@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int32_t LineBaud = 38400;
-constexpr const char* NoConnectionMessage =
-    "Не удается установить связь с регистратором ! Проверьте правильность соединений !";
 
 class StreamFindLog : public FindListener {
  public:
@@ -98,7 +95,7 @@ bool OpenNamedPort(const std::string& port, Connection& connection) {
     std::cerr << "kameya7-cli: " << port << ": no such device" << std::endl;
     return false;
   }
-  if (const ComOpenResult opened = ComOpen(static_cast<uint8_t>(n), LineBaud, true, false); !opened) {
+  if (const ComOpenResult opened = ComOpen(static_cast<uint8_t>(n), RecorderBaud, true, false); !opened) {
     std::cerr << OpenFailureMessage(port, opened);
     return false;
   }
@@ -116,7 +113,7 @@ bool SearchPorts(std::ostream& log, Connection& connection) {
   RestartUsbAdapter();
   StreamFindLog listener(log);
   if (!FindRecorder(listener)) {
-    std::cerr << NoConnectionMessage << std::endl;
+    std::cerr << NoRecorderMessage << std::endl;
     return false;
   }
   connection.comNumber = ComPortNumber;
@@ -132,24 +129,13 @@ bool CheckVersion(Connection& connection, bool requireVersion) {
   }
   connection.version = version;
   if (version != ProgramVersion) {
-    std::cerr << VersionMismatchMessage(version) << std::endl;
+    std::cerr << VersionMismatchMessage(ProgramVersion, version) << std::endl;
     return !requireVersion;
   }
   return true;
 }
 
 }  // namespace
-
-std::string VersionText(uint16_t version) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02X.%02X", version >> 8, version & 0xFF);
-  return text;
-}
-
-std::string VersionMismatchMessage(uint16_t recorderVersion) {
-  return "Несоответствие версий юстировочной программы: " + VersionText(ProgramVersion) +
-         " и регистратора: " + VersionText(recorderVersion) + " !";
-}
 
 std::optional<Connection> ConnectRecorder(const std::optional<std::string>& port, std::ostream& log,
                                           bool requireVersion) {

@@ -8,18 +8,13 @@
 #include <string>
 
 #include "COM_PORT.h"
+#include "VersionText.h"
 
 struct Connection {
   int comNumber = 0;        // COMn of the port that answered
   std::string devicePath;   // what was opened
   uint16_t version = 0;     // the recorder's firmware version word
 };
-
-// "01.03" for 0x0103: major and minor as two upper-case hex digits each.
-std::string VersionText(uint16_t version);
-
-// The window's message for a recorder of another firmware version.
-std::string VersionMismatchMessage(uint16_t recorderVersion);
 
 // Connects and checks the version. The search log goes to `log`. On failure
 // the reason is written to stderr and nothing is returned; the port is

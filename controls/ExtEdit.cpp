@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ControlFont.h"
 #include "ControlRegistry.h"
 #include "Errors.h"
 #include "FormatValue.h"
@@ -17,14 +18,7 @@ namespace {
 
 constexpr int kMaxPatternLength = 255;
 constexpr int kDefaultWidth = 121;
-constexpr int kDefaultHeight = 25;
 constexpr Extended kZeroSnap = 1e-10L;
-
-void SetFontSizeFromHeight(QWidget& widget, int height) {
-  QFont font = widget.font();
-  font.setPointSize(std::max(1, height * 2 / 3));
-  widget.setFont(font);
-}
 
 }  // namespace
 
@@ -33,7 +27,7 @@ void SetFontSizeFromHeight(QWidget& widget, int height) {
 TExtEdit::TExtEdit(QWidget* parent) : QLineEdit(parent) {
   ControlRegistry::Add(this);
   SetValueFormat(QStringLiteral("#####0.00"));
-  SetBounds(0, 0, kDefaultWidth, kDefaultHeight);
+  SetBounds(0, 0, kDefaultWidth, ValueControlDefaultHeight);
 }
 
 TExtEdit::~TExtEdit() { ControlRegistry::Remove(this); }
@@ -155,7 +149,7 @@ TSpinExtEdit::TSpinExtEdit(QWidget* parent) : TExtEdit(parent), spinButton_(new 
   spinButton_->raise();
   connect(spinButton_, &TSpinButton::UpClick, this, &TSpinExtEdit::StepUp);
   connect(spinButton_, &TSpinButton::DownClick, this, &TSpinExtEdit::StepDown);
-  SetBounds(x(), y(), width(), kDefaultHeight);
+  SetBounds(x(), y(), width(), ValueControlDefaultHeight);
 }
 
 TSpinExtEdit::~TSpinExtEdit() {

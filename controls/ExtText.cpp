@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ControlFont.h"
 #include "ControlRegistry.h"
 #include "FormatValue.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kMaxTextLength = 255;
 constexpr int kDefaultWidth = 70;
-constexpr int kDefaultHeight = 25;
 constexpr int kDefaultInterval = 1000;
 
 }  // namespace
@@ -23,7 +23,7 @@ TExtText::TExtText(QWidget* parent) : QLabel(parent), queryTimer_(new QTimer(thi
   setTextFormat(Qt::PlainText);
   valueFormat_ = QStringLiteral("#####0.00 ");
   valueFormatUtf8_ = valueFormat_.toStdString();
-  SetBounds(0, 0, kDefaultWidth, kDefaultHeight);
+  SetBounds(0, 0, kDefaultWidth, ValueControlDefaultHeight);
   UpdateCaption();
   queryTimer_->setInterval(kDefaultInterval);
   connect(queryTimer_, &QTimer::timeout, this, &TExtText::QueryTick);
@@ -123,9 +123,7 @@ QColor TExtText::Color() const { return palette().color(QPalette::Window); }
 
 void TExtText::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
-  QFont f = font();
-  f.setPointSize(std::max(1, height * 2 / 3));
-  setFont(f);
+  SetFontSizeFromHeight(*this, height);
   update();
 }
 

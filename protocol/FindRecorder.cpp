@@ -10,7 +10,6 @@ namespace {
 
 constexpr int FirstPort = 1;
 constexpr int LastPort = 16;
-constexpr int32_t SearchBaud = 38400;
 constexpr uint32_t FoundPauseMs = 3000;
 
 FindListener* currentListener = nullptr;
@@ -19,7 +18,7 @@ bool ProbePort(int port, FindListener& listener) {
   const std::string com = "COM" + std::to_string(port);
   ComClose();
   listener.FindLog("Проверка наличия " + com);
-  if (!ComOpen(static_cast<uint8_t>(port), SearchBaud, true, false)) {
+  if (!ComOpen(static_cast<uint8_t>(port), RecorderBaud, true, false)) {
     listener.FindLog(" " + com + " недоступен");
     return false;
   }

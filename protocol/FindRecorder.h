@@ -15,7 +15,11 @@ class FindListener {
   virtual void FindProgress(int position) = 0;
 };
 
-// Opens each port in turn (38400 baud, DTR on, RTS off) and probes it with
+// What the program says when no port has the recorder.
+inline constexpr const char* NoRecorderMessage =
+    "Не удается установить связь с регистратором ! Проверьте правильность соединений !";
+
+// Opens each port in turn (RecorderBaud, DTR on, RTS off) and probes it with
 // one exchange. True when a recorder answered: that port stays open and
 // LinkOpen stays true. SearchActive is true while it runs.
 bool FindRecorder(FindListener& listener);

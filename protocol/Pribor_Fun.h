@@ -20,6 +20,8 @@ extern bool LinkOpen;             // a port is open on which the recorder is pro
 extern bool SearchActive;         // the search runs: SendCommand reports its attempts
 
 constexpr uint16_t ProgramVersion = 0x0103;
+// The recorder's line rate (8N2); the search and every connection open the port at it.
+constexpr int32_t RecorderBaud = 38400;
 
 // One exchange: sends the frame for (code & 0x1F, address, data), reads its
 // echo and the reply, and checks marker and checksum; up to six attempts with

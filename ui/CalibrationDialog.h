@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "ControlBuilders.h"
 #include "Extended.h"
 
 class QGroupBox;
@@ -48,14 +49,6 @@ class TCalibrationDialog : public QWidget {
 };
 
 // ---- Control builders (geometry in the parent's client coordinates) ---------
-
-QLabel* MakeLabel(const char* caption, QWidget* parent, int left, int top, bool bold = false);
-// A label of fixed size whose text wraps inside it, aligned as asked.
-QLabel* MakeWrappedLabel(const char* caption, QWidget* parent, const QRect& geometry, Qt::Alignment alignment,
-                         bool bold = false);
-QPushButton* MakeButton(const char* caption, QWidget* parent, const QRect& geometry);
-// A frame whose caption may be bold while its contents keep the normal weight.
-QGroupBox* MakeGroupBox(const char* caption, QWidget* parent, const QRect& geometry, bool bold = false);
 
 // A display with a sunken frame and the value font.
 TExtText* MakeDisplay(QWidget* parent, const QRect& geometry, const char* pattern, int valueAdr = 0,

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "ControlBuilders.h"
 #include "Cp1251.h"
 #include "DateTimeText.h"
 #include "Interaction.h"
@@ -24,22 +25,7 @@ constexpr uint8_t kServiceInfoNotConfirmed = 255;
 
 const char* const kClearQuestion = "Служебная информация будет удалена, продолжить?";
 const char* const kConfirmQuestion = "Вы уверены в правильности служебной информации?";
-const char* const kPendingWriteQuestion =
-    "Произведенные Вами изменения установок будут записаны в регистратор. Вы уверены в их правильности?";
 const char* const kIncompleteMessage = "Служебная информация неполная!";
-
-QGroupBox* MakeGroupBox(const char* caption, QWidget* parent, const QRect& geometry) {
-  auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
-  box->setGeometry(geometry);
-  return box;
-}
-
-QLabel* MakeLabel(const char* caption, QWidget* parent, int x, int y) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->move(x, y);
-  label->adjustSize();
-  return label;
-}
 
 QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry) {
   auto* edit = new QLineEdit(parent);
@@ -165,7 +151,7 @@ void TInfo_Form::FormCloseQuery() {
   bool confirmed = false;
   if (ServiceInfoComplete()) {
     if (UI().AskYesNo(kConfirmQuestion) == Answer::Yes) {
-      if (SettingsDirty && UI().AskYesNo(kPendingWriteQuestion) == Answer::Yes) WriteSettingsToRecorder();
+      if (SettingsDirty && UI().AskYesNo(PendingWriteQuestion) == Answer::Yes) WriteSettingsToRecorder();
       confirmed = true;
     }
   } else {

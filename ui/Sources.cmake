@@ -3,6 +3,7 @@ set(K7_UI_SOURCES
   About_.cpp
   Application.cpp
   CalibrationDialog.cpp
+  ControlBuilders.cpp
   DateTimeText.cpp
   DemoScreenshots.cpp
   DialogLinks.cpp
@@ -31,7 +32,6 @@ set(K7_UI_SOURCES
   Test_.cpp
   ThreePointCalibration.cpp
   Unit1.cpp
-  VersionText.cpp
   Ves_.cpp
   Vylet_.cpp
   Windows.cpp)

@@ -12,6 +12,7 @@
 
 #include "About_.h"
 #include "AddressMap.h"
+#include "ControlBuilders.h"
 #include "DateTimeText.h"
 #include "DialogLinks.h"
 #include "Find_.h"
@@ -52,15 +53,10 @@ constexpr int kClientWidth = 588, kClientHeight = 402;
 constexpr int kPanelWidth = 230, kPanelHeight = 319;
 constexpr int kUnfoldStep = 23, kUnfoldLastWidth = 207;
 
-const char* const kNoRecorderMessage =
-    "Не удается установить связь с регистратором ! Проверьте правильность соединений !";
 const char* const kLineFailureMessage = "Линия связи неустойчива ! Проверьте правильность монтажа !";
 const char* const kDownloadCaption = "Чтение установок из регистратора";
-const char* const kPendingWriteQuestion =
-    "Произведенные Вами изменения установок будут записаны в регистратор. Вы уверены в их правильности?";
 const char* const kHelpMessage = "Приносим извинения, файл справки еще не готов.";
 const char* const kFillImageQuestion = "AT24WP = $FF. Вы уверены?";
-const char* const kSaveQuestion = "Сохранить в файле установки крана?";
 const char* const kWriteOnCloseQuestion =
     "Записать изменения установок в регистратор? Вы уверены в их правильности?";
 const char* const kOpenServiceInfoQuestion = "Вы не записали служебную информацию! Открыть форму?";
@@ -81,17 +77,16 @@ class TBackground : public QWidget {
   QPixmap picture_;
 };
 
-QPushButton* MakeButton(const char* caption, QWidget* parent, int top, bool visible) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setGeometry(8, top, 198, 24);
+// A button of the panel's group boxes, one under the other.
+QPushButton* MakePanelButton(const char* caption, QWidget* parent, int top, bool visible) {
+  QPushButton* button = MakeButton(caption, parent, QRect(8, top, 198, 24));
   button->setVisible(visible);
   return button;
 }
 
-QGroupBox* MakeGroupBox(const char* caption, QWidget* parent, int top, int height) {
-  auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
-  box->setGeometry(8, top, 214, height);
-  return box;
+// A group box of the panel, across its width.
+QGroupBox* MakePanelGroupBox(const char* caption, QWidget* parent, int top, int height) {
+  return MakeGroupBox(caption, parent, QRect(8, top, 214, height));
 }
 
 // Switching on a timer that already runs must not restart its interval; QTimer::start would.
@@ -129,7 +124,7 @@ void TForm1::BuildPanel() {
   panelFont.setPixelSize(11);  // the longest caption fits its button in any desktop font
   Panel1->setFont(panelFont);
 
-  GroupBox1 = MakeGroupBox("Дата-время регистратора", Panel1, 4, 46);
+  GroupBox1 = MakePanelGroupBox("Дата-время регистратора", Panel1, 4, 46);
   StaticText1 = new QLabel(QStringLiteral("???"), GroupBox1);
   StaticText1->setGeometry(8, 18, 198, 22);
   StaticText1->setAlignment(Qt::AlignCenter);
@@ -141,22 +136,22 @@ void TForm1::BuildPanel() {
   StaticText1->setStyleSheet(QStringLiteral("color: blue;"));
   StaticText1->setVisible(false);
 
-  GroupBox2 = MakeGroupBox("Параметры крана", Panel1, 52, 76);
-  Button1 = MakeButton("Грузоподъемность", GroupBox2, 18, true);
-  Button2 = MakeButton("Датчики", GroupBox2, 46, true);
-  Button3 = MakeButton("Гидроцилиндр", GroupBox2, 46, false);
-  Button8 = MakeButton("Грузоподъемность", GroupBox2, 18, false);
+  GroupBox2 = MakePanelGroupBox("Параметры крана", Panel1, 52, 76);
+  Button1 = MakePanelButton("Грузоподъемность", GroupBox2, 18, true);
+  Button2 = MakePanelButton("Датчики", GroupBox2, 46, true);
+  Button3 = MakePanelButton("Гидроцилиндр", GroupBox2, 46, false);
+  Button8 = MakePanelButton("Грузоподъемность", GroupBox2, 18, false);
 
-  GroupBox3 = MakeGroupBox("Юстировка", Panel1, 130, 104);
-  Button4 = MakeButton("Вылет", GroupBox3, 18, true);
-  Button7 = MakeButton("Вес груза", GroupBox3, 46, true);
-  Button6 = MakeButton("Сила ветра", GroupBox3, 74, true);
-  Button5 = MakeButton("Угол стрелы", GroupBox3, 74, false);
-  Button9 = MakeButton("Вылет", GroupBox3, 18, false);
+  GroupBox3 = MakePanelGroupBox("Юстировка", Panel1, 130, 104);
+  Button4 = MakePanelButton("Вылет", GroupBox3, 18, true);
+  Button7 = MakePanelButton("Вес груза", GroupBox3, 46, true);
+  Button6 = MakePanelButton("Сила ветра", GroupBox3, 74, true);
+  Button5 = MakePanelButton("Угол стрелы", GroupBox3, 74, false);
+  Button9 = MakePanelButton("Вылет", GroupBox3, 18, false);
 
-  Button12 = MakeButton("Проверка юстировки", Panel1, 238, true);
-  Button10 = MakeButton("Служебная информация", Panel1, 264, true);
-  Button11 = MakeButton("Проверка регистрации параметров", Panel1, 290, true);
+  Button12 = MakePanelButton("Проверка юстировки", Panel1, 238, true);
+  Button10 = MakePanelButton("Служебная информация", Panel1, 264, true);
+  Button11 = MakePanelButton("Проверка регистрации параметров", Panel1, 290, true);
   for (QPushButton* button : {Button12, Button10, Button11}) button->setGeometry(8, button->y(), 214, 24);
 }
 
@@ -248,7 +243,7 @@ void TForm1::FormShow() {
   VersionOk = false;
   RestartUsbAdapter();
   if (!FindRecorder(*Find_Form)) {
-    UI().ShowMessage(kNoRecorderMessage);
+    UI().ShowMessage(NoRecorderMessage);
   } else {
     uint16_t version = 0;
     if (ReadVersion(version)) {
@@ -349,7 +344,7 @@ void TForm1::Timer4Timer() {
 
 bool TForm1::ConfirmPendingSettingsWrite() {
   if (!SettingsDirty) return true;
-  if (UI().AskYesNo(kPendingWriteQuestion) != Answer::Yes) return false;
+  if (UI().AskYesNo(PendingWriteQuestion) != Answer::Yes) return false;
   WriteSettingsToRecorder();
   return true;
 }
@@ -427,7 +422,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormCloseQuery(bool& canClose) {
   if (SettingsChanged) {
-    const Answer save = UI().AskYesNoCancel(kSaveQuestion);
+    const Answer save = UI().AskYesNoCancel(SaveSettingsQuestion);
     if (save == Answer::Cancel) {
       canClose = false;
       return;

@@ -55,7 +55,7 @@ void WriteSettingsCommand() {
 }
 
 void DownloadSettingsCommand(TransferHooks& hooks) {
-  if ((SettingsDirty || SettingsChanged) && UI().AskYesNo(SaveBeforeDownloadQuestion) == Answer::Yes) {
+  if ((SettingsDirty || SettingsChanged) && UI().AskYesNo(SaveSettingsQuestion) == Answer::Yes) {
     SaveSettingsFileCommand(hooks);  // whatever it does, the download follows
   }
   const ProgressGuard progress(DownloadSettingsCaption);

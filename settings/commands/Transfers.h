@@ -12,7 +12,11 @@ inline constexpr const char* DownloadSettingsCaption = "Загрузка уст�
 inline constexpr const char* WriteFailedMessage = "Ошибка записи данных в регистратор !";
 inline constexpr const char* DownloadFailedMessage = "Ошибка чтения установок !";
 inline constexpr const char* ConfirmWriteQuestion = "Вы уверены в правильности установок ?";
-inline constexpr const char* SaveBeforeDownloadQuestion = "Сохранить в файле установки крана?";
+// Asked before unsaved settings are replaced by the recorder's, and on closing.
+inline constexpr const char* SaveSettingsQuestion = "Сохранить в файле установки крана?";
+// Asked before a window writes the pending settings changes to the recorder.
+inline constexpr const char* PendingWriteQuestion =
+    "Произведенные Вами изменения установок будут записаны в регистратор. Вы уверены в их правильности?";
 
 constexpr int32_t SettingsBlockSize = 8;      // one ReadBlock
 constexpr int32_t SettingsLongSize = 4;       // one WriteLong

@@ -47,7 +47,7 @@ TEST_P(DownloadFaults, RecoversOrStopsAtTheFailedBlockWithItsMessage) {
   const double seconds = SecondsOf([&] { DownloadSettingsCommand(window); });
 
   EXPECT_FALSE(progress.visible);
-  EXPECT_EQ(ui.questions, (std::vector<std::string>{SaveBeforeDownloadQuestion, ReplaceFileQuestion}));
+  EXPECT_EQ(ui.questions, (std::vector<std::string>{SaveSettingsQuestion, ReplaceFileQuestion}));
   EXPECT_EQ(FileBytes(file), saved);  // whatever the line did afterwards
   EXPECT_TRUE(SettingsChanged);
   if (Fails(Fault())) {

@@ -68,7 +68,7 @@ TEST_F(TransferTest, DownloadOffersToSaveUnsavedChangesFirst) {
   ui.saveFiles = {folder.File("before")};
   DownloadSettingsCommand(hooks);
   ASSERT_EQ(ui.questions.size(), 1u);
-  EXPECT_EQ(ui.questions[0], SaveBeforeDownloadQuestion);
+  EXPECT_EQ(ui.questions[0], SaveSettingsQuestion);
   EXPECT_EQ(FileBytes(folder.File("before.krn")).size(), 4938u);
   EXPECT_FALSE(SettingsDirty);
   EXPECT_TRUE(SettingsChanged);
