@@ -8,7 +8,6 @@
 
 #include "AddressMap.h"
 #include "Application.h"
-#include "DialogLinks.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "Interaction.h"
@@ -164,10 +163,9 @@ TGeometry_Form::TGeometry_Form() : TCalibrationDialog("Geometry_Form", "Груз
   connect(RadioButton4, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) RadioButton4Click();
   });
-  GeometryDialogLink = [this]() -> QWidget* { return this; };
 }
 
-TGeometry_Form::~TGeometry_Form() { GeometryDialogLink = nullptr; }
+TGeometry_Form::~TGeometry_Form() = default;
 
 void TGeometry_Form::BindTriangleField(TSpinExtEdit* edit, int32_t addr) {
   edit->onInit = [addr](TValueControl&, int, int, Extended& v) { v = GetValue(addr); };

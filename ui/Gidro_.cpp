@@ -5,11 +5,12 @@
 #include <QPushButton>
 
 #include "AddressMap.h"
-#include "DialogLinks.h"
 #include "ExtEdit.h"
 #include "Interaction.h"
 #include "Placement.h"
+#include "Sensor_.h"
 #include "SettingsImage.h"
+#include "Windows.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void TGidro_Form::SpinExtEdit19Init(TValueControl&, int, int, Extended& Value) {
     SpinExtEdit19->setEnabled(true);
     Label25->setEnabled(true);
     Value = GetValue(RodPistonRatioAddr);
-    RefreshSensorsRodPressureRow();
+    if (Sens_Form) Sens_Form->RodPressureCompensationOn();
   } else {
     CheckBox1->setChecked(false);
     SpinExtEdit19->setEnabled(false);

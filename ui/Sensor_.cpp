@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "AddressMap.h"
-#include "DialogLinks.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "LiveValues.h"
@@ -158,10 +157,9 @@ TSens_Form::TSens_Form() : TCalibrationDialog("Sens_Form", "Датчики кр�
   connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) RadioButton2Click();
   });
-  SensorsRodPressureRowLink = [this] { RodPressureCompensationOn(); };
 }
 
-TSens_Form::~TSens_Form() { SensorsRodPressureRowLink = nullptr; }
+TSens_Form::~TSens_Form() = default;
 
 QLabel* TSens_Form::Indicator(int channel) const {
   const std::array<QLabel*, DiscreteChannelCount> indicators = {StaticText1, StaticText2, StaticText3, StaticText4,

@@ -6,7 +6,6 @@ set(K7_UI_SOURCES
   ControlBuilders.cpp
   DateTimeText.cpp
   DemoScreenshots.cpp
-  DialogLinks.cpp
   Find_.cpp
   Fonts.cpp
   Geometry_.cpp

@@ -14,7 +14,6 @@
 #include "AddressMap.h"
 #include "ControlBuilders.h"
 #include "DateTimeText.h"
-#include "DialogLinks.h"
 #include "Find_.h"
 #include "FindRecorder.h"
 #include "Geometry_.h"
@@ -196,9 +195,9 @@ void TForm1::WireDialogButtons() {
   connect(Button7, &QPushButton::clicked, this, [this] { ShowDialogBehind(Ves_Form, false); });
   connect(Button3, &QPushButton::clicked, this, [this] { ShowDialogBehind(Gidro_Form, false); });
   connect(Button9, &QPushButton::clicked, this, [this] {
-    if (QWidget* geometry = GeometryDialogWindow()) {
-      geometry->move(30, 20);
-      ShowDialogBehind(geometry, false);
+    if (Geometry_Form) {
+      Geometry_Form->move(30, 20);
+      ShowDialogBehind(Geometry_Form, false);
     }
     ShowDialogBehind(Vylet_Form, false);
   });

@@ -5,12 +5,13 @@
 #include <QPushButton>
 
 #include "AddressMap.h"
-#include "DialogLinks.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "LiveValues.h"
 #include "Placement.h"
+#include "Geometry_.h"
 #include "SettingsImage.h"
+#include "Windows.h"
 
 namespace {
 
@@ -128,6 +129,5 @@ void TVylet_Form::LayoutForBoomType() {
 
 void TVylet_Form::FormClose() {
   TExtText::PassAll(this);
-  QWidget* geometry = GeometryDialogWindow();
-  if (geometry && geometry->isVisible()) geometry->close();
+  if (Geometry_Form && Geometry_Form->isVisible()) Geometry_Form->close();
 }

@@ -11,10 +11,10 @@
 #include "AddressMap.h"
 #include "CalibrationSupport.h"
 #include "ConnectedProgram.h"
-#include "DialogLinks.h"
 #include "ExtEdit.h"
 #include "Gidro_.h"
 #include "ProgramFixture.h"
+#include "Sensor_.h"
 #include "SettingsImage.h"
 #include "UiTestMain.h"
 #include "Unit1.h"
@@ -44,27 +44,25 @@ class GidroTest : public QObject {
  private:
   void Open();
 
+  // The sensors dialog's rod-pressure caption: the compensation found on
+  // enables it, whether or not that dialog is showing.
+  static bool RodRowEnabled() { return Sens_Form->Label6->isEnabled(); }
+  static void DisableRodRow() { Sens_Form->Label6->setEnabled(false); }
+
   ConnectedProgram f_;
-  std::function<void()> sensorsLink_;
-  int rodRowRefreshes_ = 0;
 };
 
 void GidroTest::initTestCase() {
   f_.Connect();
-  sensorsLink_ = SensorsRodPressureRowLink;
-  SensorsRodPressureRowLink = [this] { ++rodRowRefreshes_; };
   // The start-up enables the hidden button for weighing by cylinder pressure.
   Form1->Button3->setEnabled(true);
 }
 
-void GidroTest::cleanupTestCase() {
-  SensorsRodPressureRowLink = sensorsLink_;
-  f_.Disconnect();
-}
+void GidroTest::cleanupTestCase() { f_.Disconnect(); }
 
 void GidroTest::init() {
   SetValue(RodPistonRatioAddr, 0.5);
-  rodRowRefreshes_ = 0;
+  DisableRodRow();
 }
 
 void GidroTest::cleanup() {
@@ -104,7 +102,7 @@ void GidroTest::showingFollowsTheSwitchAndKeepsTheFlags() {
   SetFlag(RodCompensationAddr, static_cast<uint8_t>(switchByte));
   SettingsDirty = dirty;
   SettingsChanged = changed;
-  rodRowRefreshes_ = 0;
+  DisableRodRow();
   Open();
 
   const bool on = switchByte != 0;
@@ -115,7 +113,7 @@ void GidroTest::showingFollowsTheSwitchAndKeepsTheFlags() {
   QCOMPARE(Gidro_Form->SpinExtEdit19->isEnabled(), on);
   QCOMPARE(Gidro_Form->Label25->isEnabled(), on);
   QCOMPARE(Gidro_Form->SpinExtEdit19->text(), EditText(kRatio, on ? 0.5 : 0));
-  QCOMPARE(rodRowRefreshes_ > 0, on);
+  QCOMPARE(RodRowEnabled(), on);
   QVERIFY(StoredNear(RodPistonRatioAddr, 0.5));
   QCOMPARE(Gidro_Form->focusWidget(), Gidro_Form->Button1);
 }
@@ -131,14 +129,14 @@ void GidroTest::clickingSwitchesTheCompensation() {
   QVERIFY(SettingsDirty);
   QVERIFY(Gidro_Form->SpinExtEdit19->isEnabled());
   QCOMPARE(Gidro_Form->SpinExtEdit19->text(), EditText(kRatio, 0.5));
-  QVERIFY(rodRowRefreshes_ > 0);
+  QVERIFY(RodRowEnabled());
 
-  rodRowRefreshes_ = 0;
+  DisableRodRow();
   Gidro_Form->CheckBox1->click();
   QCOMPARE(int(ImageByte(RodCompensationAddr)), 0);
   QVERIFY(!Gidro_Form->SpinExtEdit19->isEnabled());
   QCOMPARE(Gidro_Form->SpinExtEdit19->text(), EditText(kRatio, 0));
-  QCOMPARE(rodRowRefreshes_, 0);
+  QVERIFY(!RodRowEnabled());
   // Switching off keeps the stored ratio.
   QVERIFY(StoredNear(RodPistonRatioAddr, 0.5));
 }

@@ -11,7 +11,7 @@
 #include "AddressMap.h"
 #include "CalibrationSupport.h"
 #include "ConnectedProgram.h"
-#include "DialogLinks.h"
+#include "Geometry_.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "LiveValues.h"
@@ -51,29 +51,21 @@ class VyletTest : public QObject {
   bool Open();
 
   ConnectedProgram f_;
-  QWidget geometry_;  // stands for the crane geometry dialog
-  std::function<QWidget*()> geometryLink_;
 };
 
 void VyletTest::initTestCase() {
   f_.Connect(ConnectedProgram::Live::StillCrane);
   SetSensorVolts(*f_, LengthChannel, 2.5);
-  geometryLink_ = GeometryDialogLink;
-  geometry_.resize(200, 100);
-  GeometryDialogLink = [this] { return &geometry_; };
 }
 
-void VyletTest::cleanupTestCase() {
-  GeometryDialogLink = geometryLink_;
-  f_.Disconnect();
-}
+void VyletTest::cleanupTestCase() { f_.Disconnect(); }
 
 void VyletTest::init() { SettingsDirty = false; }
 
 void VyletTest::cleanup() {
   f_->ui.ExpectScriptUsed();
   Vylet_Form->close();
-  geometry_.hide();
+  if (Geometry_Form->isVisible()) Geometry_Form->close();
   f_.RestoreImage();
 }
 
@@ -166,12 +158,12 @@ void VyletTest::liveReachFollowsTheCorrection() {
 
 void VyletTest::closingStopsTheDisplaysAndClosesTheGeometryDialog() {
   QVERIFY(Open());
-  QVERIFY(geometry_.isVisible());
-  QCOMPARE(geometry_.frameGeometry().topLeft(), QPoint(30, 20));
+  QVERIFY(Geometry_Form->isVisible());
+  QCOMPARE(Geometry_Form->frameGeometry().topLeft(), QPoint(30, 20));
 
   ClickButton(Vylet_Form->Button1);
   QVERIFY(!Vylet_Form->isVisible());
-  QVERIFY(!geometry_.isVisible());
+  QVERIFY(!Geometry_Form->isVisible());
   for (TExtText* display : {Vylet_Form->ExtText1, Vylet_Form->ExtText2, Vylet_Form->ExtText4}) {
     QVERIFY(!display->isEnabled());
     QCOMPARE(display->Value(), Extended(0));
