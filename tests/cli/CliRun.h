@@ -10,18 +10,8 @@
 #include <string>
 #include <vector>
 
-// A fresh temporary folder, removed with its contents at the end of the test.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string Path(const std::string& name) const { return (root_ / name).string(); }
+#include "TempDirectory.h"  // TempDir: a fresh folder for a test
 
- private:
-  std::filesystem::path root_;
-};
 
 struct CliResult {
   bool exited = false;   // ended by exit(), not by a signal (a crash)

@@ -1,6 +1,9 @@
 #pragma once
 // Small fixtures of the link tests: a pseudo-terminal whose master side the
-// test holds, a temporary directory, and a scoped environment variable.
+// test holds and a holder of a port; the temporary folder and the scoped
+// environment variable are the support library's.
+#include "TempDirectory.h"
+#include "TestEnvironment.h"
 #include "TestFiles.h"
 #include <cstdint>
 #include <filesystem>
@@ -62,25 +65,3 @@ class PortHolder {
  private:
   intptr_t handle_ = -1;
 };
-
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Sets (or, with nullopt, unsets) an environment variable for its lifetime.
-class ScopedEnv {
- public:
-  ScopedEnv(std::string name, const std::optional<std::string>& value);
-  ~ScopedEnv();
-
- private:
-  std::string name_;
-  std::optional<std::string> saved_;
-};
-

@@ -14,3 +14,16 @@ std::filesystem::path MakeTempDirectory(const std::string& prefix) {
   }
   return {};
 }
+
+TempDir::TempDir(const std::string& prefix) : path_(MakeTempDirectory(prefix)) {}
+
+TempDir::~TempDir() {
+  if (path_.empty()) return;
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
+    if (!entry.is_symlink(ignored)) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(path_, ignored);
+}

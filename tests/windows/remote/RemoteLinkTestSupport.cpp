@@ -70,23 +70,4 @@ bool ClaimedByOthers(const std::string& path) {
   return !other.holds();
 }
 
-TempDir::TempDir() : path_(MakeTempDirectory("k7link.")) {}
-
-TempDir::~TempDir() {
-  std::error_code error;
-  if (!path_.empty()) std::filesystem::remove_all(path_, error);
-}
-
-ScopedEnv::ScopedEnv(std::string name, const std::optional<std::string>& value)
-    : name_(std::move(name)) {
-  if (const char* old = getenv(name_.c_str())) saved_ = old;
-  SetTestEnv(name_, value);
-}
-
-ScopedEnv::~ScopedEnv() {
-  try {
-    SetTestEnv(name_, saved_);
-  } catch (const std::exception&) {
-  }
-}
 
