@@ -10,6 +10,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// setupapi.h needs the types of windows.h: it stays second.
 #include <setupapi.h>
 
 #include <algorithm>
