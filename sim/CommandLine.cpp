@@ -52,6 +52,7 @@ std::string UsageText() {
          "  --silence                  send nothing at all\n"
          "  --short-reply              replies lack their last byte\n"
          "  --bad-checksum-every N     every Nth reply has a wrong checksum (1 = all)\n"
+         "  --drop-every N             every Nth reply is lost (1 = all)\n"
          "  --wrong-marker             replies carry the marker 0x54\n"
          "  --fail-at SPACE:ADDR       no reply to reads and writes of SPACE (ram, storage,\n"
          "                             settings, clock or 0..3) at address ADDR\n"
@@ -114,6 +115,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       faults.shortReply = true;
     } else if (name == "--bad-checksum-every") {
       if (const auto v = number(1, 1000000)) faults.badChecksumEvery = int(*v);
+    } else if (name == "--drop-every") {
+      if (const auto v = number(1, 1000000)) faults.dropEvery = int(*v);
     } else if (name == "--wrong-marker") {
       faults.wrongMarker = true;
     } else if (name == "--fail-at") {

@@ -94,6 +94,10 @@ void Recorder::AddReply(const Frame& built, LineOutput& out) {
     note = "fault: wrong marker";
   }
   ++replies_;
+  if (faults_.dropEvery > 0 && replies_ % faults_.dropEvery == 0) {
+    out.events.push_back({LineEvent::kNoReply, {}, "fault: reply dropped"});
+    return;
+  }
   if (faults_.badChecksumEvery > 0 && replies_ % faults_.badChecksumEvery == 0) {
     reply[10] = uint8_t(reply[10] + 1);
     note = "fault: bad checksum";

@@ -22,6 +22,7 @@ struct Faults {
   bool silence = false;          // nothing at all is sent back
   bool shortReply = false;       // the reply lacks its last byte
   int badChecksumEvery = 0;      // every Nth reply has a wrong checksum (1 = all)
+  int dropEvery = 0;             // every Nth reply is lost: the frame is echoed, nothing follows
   bool wrongMarker = false;      // reply marker 0x54
   int failSpace = -1;            // with failAddress: no reply to a read/write of this space at this address (-1 = off)
   int failAddress = -1;

@@ -365,6 +365,18 @@ TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
   EXPECT_EQ(entries(), 0);
 }
 
+// A lost reply is sent again on a reopened port: the whole settings file
+// arrives, for an ordinary user too (the unprivileged run).
+TEST_F(RecorderCommands, ReadSettingsOverALineThatLosesEveryFortiethReply) {
+  sim::Faults faults;
+  faults.dropEvery = 40;
+  recorder.SetFaults(faults);
+  const CliResult r = Run({"read-settings", dir.Path("a.krn")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadBytes(dir.Path("a.krn")), RecorderSettings(4938));
+  EXPECT_GT(recorder.ReceivedFrames().size(), 618u + 618u / 40);
+}
+
 // Every help and version option of every command, before or after the
 // command, only shows its text: nothing reaches the recorder, no file appears.
 TEST_F(RecorderCommands, HelpAndVersionOptionsRunNothing) {

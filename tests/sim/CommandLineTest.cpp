@@ -8,7 +8,7 @@ TEST(CommandLine, ReadsEveryOption) {
   const CommandLine line = ParseCommandLine(
       {"--link", "/tmp/k/COM1", "--firmware", "0x0201", "--state-dir", "/tmp/s", "--trace", "/tmp/t", "--paced",
        "--missing-reference", "--still", "--no-echo", "--silence", "--short-reply", "--bad-checksum-every", "3",
-       "--wrong-marker", "--fail-at", "storage:4096", "--ignore-write", "settings:3840", "--fail-first", "2", "--delay", "50",
+       "--drop-every", "40", "--wrong-marker", "--fail-at", "storage:4096", "--ignore-write", "settings:3840", "--fail-first", "2", "--delay", "50",
        "--noise"});
   ASSERT_EQ(line.error, "");
   const Options& o = line.options;
@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
   const Faults& f = o.faults;
   EXPECT_TRUE(f.noEcho && f.silence && f.shortReply && f.wrongMarker && f.noiseBetweenFrames);
   EXPECT_EQ(f.badChecksumEvery, 3);
+  EXPECT_EQ(f.dropEvery, 40);
   EXPECT_EQ(f.failSpace, 1);
   EXPECT_EQ(f.failAddress, 4096);
   EXPECT_EQ(f.ignoreWriteSpace, 2);
@@ -53,6 +54,6 @@ TEST(CommandLine, HelpListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* option : {"--link", "--firmware", "--version", "--state-dir", "--trace", "--paced", "--missing-reference",
                              "--still", "--no-echo", "--silence", "--short-reply", "--bad-checksum-every",
-                             "--wrong-marker", "--fail-at", "--ignore-write", "--fail-first", "--delay", "--noise", "--help"})
+                             "--drop-every", "--wrong-marker", "--fail-at", "--ignore-write", "--fail-first", "--delay", "--noise", "--help"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
