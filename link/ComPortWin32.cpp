@@ -64,24 +64,23 @@ void Escape(DWORD function) {
   EscapeCommFunction(comHandle, function);
 }
 
-// The kinds of ComOpenStatus from the system's error codes. A port another
-// program holds is refused with "access denied": Windows has no other
-// permission on a COM port.
-ComOpenStatus StatusOf(DWORD error) {
+// Why CreateFile refused the port. A port another program holds is refused
+// as "access denied" (or, under Wine, as a lock or sharing violation);
+// Windows has no other permission on a COM port. A name with no device
+// behind it is "not found" (Wine: "invalid function").
+ComOpenStatus OpenStatusOf(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_FUNCTION:
     case ERROR_BAD_UNIT:
     case ERROR_DEV_NOT_EXIST:
       return ComOpenStatus::Missing;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
     case ERROR_BUSY:
       return ComOpenStatus::Busy;
-    case ERROR_INVALID_FUNCTION:
-    case ERROR_NOT_SUPPORTED:
-    case ERROR_INVALID_HANDLE:
-      return ComOpenStatus::NotATty;
     case ERROR_PRIVILEGE_NOT_HELD:
       return ComOpenStatus::NoPermission;
     default:
@@ -89,7 +88,7 @@ ComOpenStatus StatusOf(DWORD error) {
   }
 }
 
-ComOpenResult Failure(DWORD error) { return {StatusOf(error), static_cast<int>(error)}; }
+ComOpenResult Failure(ComOpenStatus status, DWORD error) { return {status, static_cast<int>(error)}; }
 
 }  // namespace
 
@@ -99,14 +98,18 @@ uint32_t ComTickCount() { return GetTickCount(); }
 
 ComOpenResult ComBackendOpen(uint8_t port, int32_t baud) {
   const std::string name = PortDevicePath(port);
-  if (name.empty()) return Failure(ERROR_FILE_NOT_FOUND);
+  if (name.empty()) return Failure(ComOpenStatus::Missing, ERROR_FILE_NOT_FOUND);
   comHandle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                           OPEN_EXISTING, 0, nullptr);
-  if (comHandle == INVALID_HANDLE_VALUE) return Failure(GetLastError());
+  if (comHandle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return Failure(OpenStatusOf(error), error);
+  }
+  // It opened but takes no serial line settings: no serial port.
   if (!Configure(baud)) {
     const DWORD error = GetLastError();
     ComClose();
-    return Failure(error);
+    return Failure(ComOpenStatus::NotATty, error);
   }
   return {ComOpenStatus::Opened, 0};
 }
