@@ -368,6 +368,7 @@ std::string TForm1::ProgramFolder() {
 }
 
 void TForm1::SettingsFileUsed(const std::string& path) {
+  settingsFileSaved_ = true;
   if (WorkingOffline()) ShowOfflineFile(*this, path);
 }
 
@@ -426,7 +427,17 @@ void TForm1::FormCloseQuery(bool& canClose) {
       canClose = false;
       return;
     }
-    if (save == Answer::Yes) N5Click();
+    if (save == Answer::Yes) {
+      settingsFileSaved_ = false;
+      N5Click();
+      // Offline the file is all there is: a save cancelled or refused keeps
+      // the window open and the edits marked for the next close.
+      if (WorkingOffline() && !settingsFileSaved_) {
+        SettingsChanged = true;
+        canClose = false;
+        return;
+      }
+    }
   }
   // Offline the file is all there is: nothing to write to a recorder.
   if (!SettingsDirty || WorkingOffline()) return;

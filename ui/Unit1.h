@@ -114,4 +114,5 @@ class TForm1 : public QMainWindow, private LiveTickHooks, private TransferHooks 
 
   bool shownOnce_ = false;
   bool closeQueryRunning_ = false;
+  bool settingsFileSaved_ = false;  // set by SettingsFileUsed: the closing save was done
 };

@@ -162,9 +162,19 @@ void OfflineTest::editsAndSavesTheFileWithoutTheRecorder() {
   QVERIFY(!SettingsChanged);
   QVERIFY(Form1->windowTitle().endsWith(QStringLiteral(" — файл установок crane-edited.krn, без регистратора")));
 
+  // A save cancelled at closing keeps the window open and the edit unsaved.
+  SetValue(BoomLengthPointAddr[2], 44);
+  f.ui.answers = {Answer::Yes};
+  f.ui.saveFiles.push_back(std::nullopt);
+  Form1->close();
+  f.ui.ExpectScriptUsed();
+  QVERIFY(Form1->isVisible());
+  QVERIFY(SettingsChanged);
+  QVERIFY(ReadBytes(edited) != ImageFileBytes());
+  f.ui.questions.clear();
+
   // Closing asks only whether to save, though the recorder lacks every change.
   QVERIFY(SettingsDirty);
-  SetValue(BoomLengthPointAddr[2], 44);
   f.ui.answers = {Answer::Yes, Answer::Yes};
   f.ui.saveFiles.push_back(edited.toStdString());
   Form1->close();
