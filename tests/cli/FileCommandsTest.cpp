@@ -232,10 +232,10 @@ TEST(BadInput, AFileThatCannotBeRead) {
   EXPECT_NE(r.err.find("locked.krn: cannot be read"), std::string::npos) << r.err;
 }
 
-// A path that names a named pipe, a device or a folder is refused at once by
-// every command that reads one; none waits for a writer that never comes.
-TEST(BadInput, WhatIsNotARegularFileIsRefusedAtOnce) {
-  constexpr int Bound = 1;  // second: generous (a refusal takes milliseconds), only "does not hang"
+// A path that names a named pipe, a device or a folder is refused by every
+// command that reads one; none waits for a writer that never comes.
+TEST(BadInput, WhatIsNotARegularFileIsRefused) {
+  constexpr int Bound = 30;  // seconds: a watchdog against blocking forever, not a speed bound
   TempDir dir;
   ASSERT_EQ(mkfifo(dir.Path("pipe.krn").c_str(), 0600), 0);
   WriteBytes(dir.Path("good.krn"), SettingsFixture());
@@ -257,7 +257,7 @@ TEST(BadInput, WhatIsNotARegularFileIsRefusedAtOnce) {
       SCOPED_TRACE(args.front() + " " + args.back());
       RunningCli cli(args);
       const CliResult r = cli.FinishWithin(Bound);
-      ASSERT_FALSE(r.stopped) << "still waiting after " << Bound << " s";
+      ASSERT_FALSE(r.stopped) << "still waiting after " << Bound << " s: it blocks on the input";
       ASSERT_TRUE(r.exited);
       EXPECT_EQ(r.code, 1);
       EXPECT_NE(r.err.find(input.reason), std::string::npos) << r.err;

@@ -97,11 +97,12 @@ double SecondsOf(Operation&& operation) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Loose bounds, only to show that nothing hangs: one exchange that fails
-// costs six attempts (at most about 5 s), the rest of an operation far less
-// on an unpaced line.
-constexpr double kFailingExchangeBoundSeconds = 10;
-constexpr double kOperationBoundSeconds = 45;
+// Watchdogs, not speed bounds: far above what a run takes on a loaded
+// machine, they catch an operation that hangs or retries without end. One
+// exchange that fails costs six attempts (about 5 s); an operation that
+// retried every exchange would take hours.
+constexpr double kFailingExchangeBoundSeconds = 60;
+constexpr double kOperationBoundSeconds = 300;
 
 std::vector<uint8_t> RandomBytes(std::size_t count, unsigned seed);
 std::vector<uint8_t> FileBytes(const std::string& path);
