@@ -1,5 +1,6 @@
 #include "BinaryFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 #undef ReplaceFile  // windows.h maps it to ReplaceFileA; ours is the one in BinaryFile.h
 #else
@@ -369,11 +371,30 @@ FileKind KindOfFile(const std::string& path, int& error) {
 #endif
 }
 
+namespace {
+
+// Room for the bytes of a file the system says holds `size`: one more, so
+// that a file grown since is noticed, but never beyond maxBytes.
+std::size_t FirstRoom(long long size, std::size_t maxBytes) {
+  if (size < 0) size = 0;
+  const auto known = static_cast<unsigned long long>(size);
+  return known >= maxBytes ? maxBytes : static_cast<std::size_t>(known) + 1;
+}
+
+// More room once the first is full (a file that grew, or one whose size the
+// system does not know): twice as much, up to maxBytes.
+void Grow(std::vector<uint8_t>& bytes, std::size_t maxBytes) {
+  const std::size_t room = bytes.size() > maxBytes / 2 ? maxBytes : std::max<std::size_t>(bytes.size() * 2, 4096);
+  bytes.resize(std::min(room, maxBytes));
+}
+
+}  // namespace
+
 bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& bytes, FileKind& kind,
                      int& error) {
+  bytes.clear();
   kind = KindOfFile(path, error);
   if (kind != FileKind::Regular) return false;
-  bytes.assign(maxBytes, 0);
   std::size_t got = 0;
 #ifdef _WIN32
   std::FILE* file = _wfopen(PathFromUtf8(path).c_str(), L"rb");
@@ -381,11 +402,25 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<
     error = errno ? errno : EIO;
     return false;
   }
-  got = std::fread(bytes.data(), 1, maxBytes, file);
-  const bool failed = std::ferror(file) != 0;
+  struct _stat64 st{};
+  bytes.resize(FirstRoom(_fstat64(_fileno(file), &st) == 0 ? st.st_size : 0, maxBytes));
+  bool failed = false;
+  while (got < maxBytes) {
+    if (got == bytes.size()) Grow(bytes, maxBytes);
+    const std::size_t n = std::fread(bytes.data() + got, 1, bytes.size() - got, file);
+    got += n;
+    if (std::ferror(file)) {
+      failed = true;
+      break;
+    }
+    if (n == 0 || std::feof(file)) break;
+  }
   error = failed ? (errno ? errno : EIO) : 0;
   std::fclose(file);
-  if (failed) return false;
+  if (failed) {
+    bytes.clear();
+    return false;
+  }
 #else
   // Opened without waiting, then examined once more: a path swapped for a
   // named pipe after the check above is refused all the same.
@@ -401,12 +436,15 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<
     return false;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  bytes.resize(FirstRoom(static_cast<long long>(st.st_size), maxBytes));
   while (got < maxBytes) {
-    const ssize_t n = read(fd, bytes.data() + got, maxBytes - got);
+    if (got == bytes.size()) Grow(bytes, maxBytes);
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = errno;
       close(fd);
+      bytes.clear();
       return false;
     }
     if (n == 0) break;

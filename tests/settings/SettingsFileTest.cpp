@@ -123,6 +123,24 @@ TEST_F(SettingsFileTest, LoadCopiesAtMost4946BytesFromTheStart) {
   EXPECT_FALSE(progress.visible);
 }
 
+// The read takes the room the file needs, not the most it may read: a limit
+// far beyond any memory still reads a small file.
+TEST(ReadFilePrefix, TakesWhatTheFileHoldsUpToTheLimit) {
+  TempFolder folder;
+  const auto file = RandomBytes(5000, 3);
+  WriteBytes(folder.File("in.bin"), file);
+  struct Case {
+    std::size_t limit;
+    std::size_t got;
+  } cases[] = {{std::size_t{1} << 50, 5000}, {5001, 5000}, {5000, 5000}, {4999, 4999}, {1, 1}, {0, 0}};
+  for (const auto& c : cases) {
+    const auto bytes = ReadFilePrefix(folder.File("in.bin"), c.limit);
+    EXPECT_EQ(bytes, std::vector<uint8_t>(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(c.got))) << c.limit;
+  }
+  WriteBytes(folder.File("empty.bin"), {});
+  EXPECT_TRUE(ReadFilePrefix(folder.File("empty.bin"), std::size_t{1} << 50).empty());
+}
+
 TEST_F(SettingsFileTest, LoadOfAMissingOrUnreadableFileLeavesTheImage) {
   ui.openFiles = {folder.File("missing.krn")};
   ui.expectedMessages = {NoSuchFileMessage};
