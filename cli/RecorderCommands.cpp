@@ -37,7 +37,9 @@ class NoWindowHooks : public TransferHooks {
 
 // The texts name files and may quote them: printed with their control
 // characters made visible.
-void Fail(const std::string& text) { std::cerr << "kameya7-cli: " << VisibleText(text) << std::endl; }
+// `text` names paths, whose backslashes stay; what it quotes from a file is
+// made visible by the caller.
+void Fail(const std::string& text) { std::cerr << "kameya7-cli: " << VisiblePath(text) << std::endl; }
 
 // One recorder command: the console interaction and progress bar, the
 // connection, the work, and the errors the shared code throws.
@@ -116,7 +118,7 @@ std::string WriteRefusal(const std::string& path, const RecorderOptions& options
     return path + ": " + problem + "; --force writes it all the same";
   }
   const auto damage = SettingsDamage(*bytes);
-  if (!damage.empty()) return path + ": " + damage.front() + "; --force writes it all the same";
+  if (!damage.empty()) return path + ": " + VisibleText(damage.front()) + "; --force writes it all the same";
   return {};
 }
 
@@ -141,7 +143,7 @@ void PrintChanges(const Bytes& onRecorder, const Bytes& fromFile, const std::str
     std::cout << count << " field changes (--all-changes lists them)" << std::endl;
   } else {
     std::cout << count << (count == 1 ? " field changes" : " fields change") << " on the recorder:\n\n";
-    PrintSettingsDifferences(onRecorder, fromFile, "recorder", VisibleText(BaseName(path)));
+    PrintSettingsDifferences(onRecorder, fromFile, "recorder", VisiblePath(BaseName(path)));
   }
 }
 
@@ -178,7 +180,7 @@ int RunFind(const RecorderOptions& options) {
     RecorderSession session(options);
     if (!session.Connect(std::cout, false)) return ExitFailed;
     const Connection& link = session.Link();
-    std::cout << "Recorder on COM" << link.comNumber << " (" << VisibleText(link.devicePath) << ")\n"
+    std::cout << "Recorder on COM" << link.comNumber << " (" << VisiblePath(link.devicePath) << ")\n"
               << "Firmware version " << VersionText(link.version) << std::endl;
     return link.version == ProgramVersion ? ExitOk : ExitFailed;
   });
@@ -197,7 +199,7 @@ int RunReadSettings(const std::string& path, const RecorderOptions& options) {
       Fail(saved + ": not replaced");
       return ExitFailed;
     }
-    std::cout << "Settings read from the recorder into " << VisibleText(saved) << " (" << SettingsFileSize << " bytes)"
+    std::cout << "Settings read from the recorder into " << VisiblePath(saved) << " (" << SettingsFileSize << " bytes)"
               << std::endl;
     return ExitOk;
   });
@@ -230,7 +232,7 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
       Fail("settings not written: not confirmed");
       return ExitFailed;
     }
-    std::cout << "Settings from " << VisibleText(path) << " written to the recorder" << std::endl;
+    std::cout << "Settings from " << VisiblePath(path) << " written to the recorder" << std::endl;
     if (options.noVerify) return ExitOk;
     return VerifyWrite(sent);
   });
@@ -249,7 +251,7 @@ int RunDumpStorage(const std::string& path, const RecorderOptions& options) {
       Fail(dumped + ": not replaced");
       return ExitFailed;
     }
-    std::cout << "Storage read from the recorder into " << VisibleText(dumped) << " (" << StorageSize << " bytes)" << std::endl;
+    std::cout << "Storage read from the recorder into " << VisiblePath(dumped) << " (" << StorageSize << " bytes)" << std::endl;
     return ExitOk;
   });
 }

@@ -36,7 +36,7 @@ std::optional<Bytes> LoadSettingsInput(const std::string& path) {
   auto bytes = ReadInputFile(path, static_cast<std::size_t>(StorageSize) + 1, error);
   if (bytes) error = SettingsFileSizeProblem(bytes->size());
   if (!error.empty()) {
-    std::cerr << "kameya7-cli: " << VisibleText(path) << ": " << error << std::endl;
+    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << error << std::endl;
     return std::nullopt;
   }
   return bytes;
@@ -169,14 +169,14 @@ void PrintRows(const std::vector<ShowRow>& rows) {
 
 int ReportDamage(const std::string& path, const std::vector<std::string>& damage) {
   for (const std::string& line : damage) {
-    std::cerr << "kameya7-cli: " << VisibleText(path) << ": " << VisibleText(line) << std::endl;
+    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << VisibleText(line) << std::endl;
   }
   return damage.empty() ? ExitOk : ExitDamaged;
 }
 
 bool RefuseErased(const std::string& path, std::span<const uint8_t> image) {
   if (!AllBytesErased(image)) return false;
-  std::cerr << "kameya7-cli: " << VisibleText(path) << ": every byte is 0xFF: erased settings memory, nothing to show"
+  std::cerr << "kameya7-cli: " << VisiblePath(path) << ": every byte is 0xFF: erased settings memory, nothing to show"
             << std::endl;
   return true;
 }
@@ -284,7 +284,7 @@ int ShowSettingsFile(const std::string& path) {
       rows.push_back({f.address, f.name, ValueText(f, image), {}});
     }
   }
-  std::cout << "Settings file " << VisibleText(path) << " (" << bytes->size() << " bytes)\n\n";
+  std::cout << "Settings file " << VisiblePath(path) << " (" << bytes->size() << " bytes)\n\n";
   PrintRows(rows);
   std::cout << std::flush;
   return ReportDamage(path, SettingsDamage(image));
@@ -307,8 +307,8 @@ int CompareSettingsFiles(const std::string& pathA, const std::string& pathB) {
   if (RefuseErased(pathA, *a) || RefuseErased(pathB, *b)) return ExitFailed;
   const std::vector<SettingsFieldInstance> fields = ExpandSettingsFields();
   const std::vector<DiffRow> rows = DiffRows(fields, *a, *b);
-  std::string nameA = VisibleText(BaseName(pathA)), nameB = VisibleText(BaseName(pathB));
-  if (nameA == nameB) nameA = VisibleText(pathA), nameB = VisibleText(pathB);
+  std::string nameA = VisiblePath(BaseName(pathA)), nameB = VisiblePath(BaseName(pathB));
+  if (nameA == nameB) nameA = VisiblePath(pathA), nameB = VisiblePath(pathB);
   if (rows.empty()) {
     std::cout << nameA << " and " << nameB << ": no differences\n" << std::flush;
   } else {

@@ -32,7 +32,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
   return length;
 }
 
-std::string Escape(std::string_view text, bool keepLines) {
+std::string Escape(std::string_view text, bool keepLines, bool keepBackslashes) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
@@ -49,7 +49,7 @@ std::string Escape(std::string_view text, bool keepLines) {
     } else if (c < 0x20 || c == 0x7F) {
       AppendHex(out, c);
       ++i;
-    } else if (c == '\\' && !keepLines) {
+    } else if (c == '\\' && !keepBackslashes) {
       out += "\\\\";
       ++i;
     } else if (c < 0x80) {
@@ -74,6 +74,8 @@ std::string Escape(std::string_view text, bool keepLines) {
 
 }  // namespace
 
-std::string VisibleText(std::string_view text) { return Escape(text, false); }
+std::string VisibleText(std::string_view text) { return Escape(text, false, false); }
 
-std::string VisibleLines(std::string_view text) { return Escape(text, true); }
+std::string VisiblePath(std::string_view path) { return Escape(path, false, true); }
+
+std::string VisibleLines(std::string_view text) { return Escape(text, true, true); }

@@ -12,6 +12,11 @@
 // value printed inside a line: the result holds no byte below 0x20.
 std::string VisibleText(std::string_view text);
 
+// The same for a file or device path: control characters and bytes that are
+// not valid UTF-8 are made visible as above, but a backslash stays one, so a
+// Windows path reads as the user typed it.
+std::string VisiblePath(std::string_view path);
+
 // The same for a whole block of lines: line feeds (and CR LF pairs, which
 // become plain line feeds) and tabs are kept, everything else as above.
 // Backslashes stay as they are, so text without control characters passes

@@ -303,11 +303,11 @@ int DecodeTraceFile(const std::string& path, bool failuresOnly) {
   std::string error;
   const auto bytes = ReadInputFile(path, MaxTraceBytes, error);
   if (!bytes) {
-    std::cerr << "kameya7-cli: " << VisibleText(path) << ": " << error << std::endl;
+    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << error << std::endl;
     return ExitFailed;
   }
   if (bytes->empty()) {
-    std::cerr << "kameya7-cli: " << VisibleText(path) << ": the file is empty" << std::endl;
+    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": the file is empty" << std::endl;
     return ExitFailed;
   }
   const TraceDecode trace = DecodeTrace(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -328,7 +328,7 @@ int DecodeTraceFile(const std::string& path, bool failuresOnly) {
   PrintSummary(trace);
   std::cout << std::flush;
   if (!trace.stoppedAt.empty()) {
-    std::cerr << "kameya7-cli: " << VisibleText(path) << ": the trace stops at " << VisibleText(trace.stoppedAt) << "; " << trace.lines
+    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": the trace stops at " << VisibleText(trace.stoppedAt) << "; " << trace.lines
               << " lines decoded" << std::endl;
     return ExitDamaged;
   }

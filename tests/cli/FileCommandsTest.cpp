@@ -266,8 +266,9 @@ TEST(BadInput, WhatIsNotARegularFileIsRefused) {
 }
 
 // Control bytes in a file's texts (mode names, channel messages, service
-// information) reach the output only escaped: nothing below 0x20 but the
-// line feeds of the output's own lines.
+// information) and in file names reach the output only escaped: nothing
+// below 0x20 but the line feeds of the output's own lines. A backslash in a
+// text is shown doubled; in a path (a Windows folder) it stays one.
 TEST(TerminalOutput, ControlBytesFromAFileArePrintedEscaped) {
   TempDir dir;
   Bytes a = SettingsFixture(), b = a;
@@ -280,15 +281,18 @@ TEST(TerminalOutput, ControlBytesFromAFileArePrintedEscaped) {
   WriteBytes(dir.Path("a.krn"), a);
   WriteBytes(dir.Path("b.krn"), b);
   Bytes storage = StorageFixture({});
-  PutText(storage, 512, "\x1b[31m\r\x1b[2K");
+  PutText(storage, 512, "\x1b[31m\r\x1b[2K\\");
   WriteBytes(dir.Path("s.nkp"), storage);
+  const std::string oddName = dir.Path("C:\\kran\x1b[2J.krn");
+  WriteBytes(oddName, SettingsFixture());
   const struct {
     std::vector<std::string> args;
     std::vector<std::string> shown;
   } runs[] = {
       {{"show", dir.Path("a.krn")}, {"\"\\x1b[2J\\x1b[H\\rA\\x07\\x00Z\"", "\"B\\x1b]0;t\\x07\"", "\"\\x1b[2J\""}},
       {{"show", dir.Path("a.krn"), dir.Path("b.krn")}, {"\"\\x1b[2J\"", "\"\\x08\\t\\n\\x7f\""}},
-      {{"report", dir.Path("s.nkp")}, {"\"\\x1b[31m\\r\\x1b[2K\""}},
+      {{"report", dir.Path("s.nkp")}, {"\"\\x1b[31m\\r\\x1b[2K\\\\\""}},
+      {{"show", oddName}, {"C:\\kran\\x1b[2J.krn ("}},
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.args.front() + " " + run.args.back());
