@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::size_t MaxTraceBytes = std::size_t{1} << 30;
+constexpr std::size_t MaxTraceBytes = std::size_t{1} << 30;  // the most decoded; a longer trace says so
 constexpr std::size_t FailureContext = 2;  // exchanges shown before each failure
 
 enum Space { Ram = 0, Storage = 1, Settings = 2, Clock = 3, NoSpace = 4 };
@@ -301,7 +301,7 @@ void PrintSummary(const TraceDecode& trace) {
 
 int DecodeTraceFile(const std::string& path, bool failuresOnly) {
   std::string error;
-  const auto bytes = ReadInputFile(path, MaxTraceBytes, error);
+  auto bytes = ReadInputFile(path, MaxTraceBytes + 1, error);
   if (!bytes) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << error << std::endl;
     return ExitFailed;
@@ -309,6 +309,13 @@ int DecodeTraceFile(const std::string& path, bool failuresOnly) {
   if (bytes->empty()) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": the file is empty" << std::endl;
     return ExitFailed;
+  }
+  // A trace beyond the limit is decoded up to the last whole line within it.
+  const bool tooLong = bytes->size() > MaxTraceBytes;
+  if (tooLong) {
+    std::size_t end = MaxTraceBytes;
+    while (end > 0 && (*bytes)[end - 1] != '\n') --end;
+    bytes->resize(end);
   }
   const TraceDecode trace = DecodeTrace(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   Printer printer;
@@ -330,6 +337,12 @@ int DecodeTraceFile(const std::string& path, bool failuresOnly) {
   if (!trace.stoppedAt.empty()) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": the trace stops at " << VisibleText(trace.stoppedAt) << "; " << trace.lines
               << " lines decoded" << std::endl;
+    return ExitDamaged;
+  }
+  if (tooLong) {
+    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": longer than " << MaxTraceBytes
+              << " bytes, the most a trace is decoded; " << trace.lines << " lines decoded, the rest left out"
+              << std::endl;
     return ExitDamaged;
   }
   return ExitOk;
