@@ -52,7 +52,8 @@ constexpr std::array<CommandSpec, 8> Commands = {{
     {"print", "FILE.krn", "the settings file", 1, 1, Kind::File,
      "Prints a settings file as a record for the crane's documents: A4 pages in Russian (PDF) with the settings, "
      "the sensor calibrations, the capacity table with each mode's load chart and, with --storage, the service "
-     "information and the load histogram of a storage file."},
+     "information and the load histogram of a storage file. Asks before it replaces an existing file unless --yes; "
+     "never writes over the files it prints."},
 }};
 
 constexpr const char* VersionLine = "kameya7-cli 01.03";
@@ -117,7 +118,7 @@ struct CommandOptions {
     }
     if (QLatin1String(entry.name) == QLatin1String("write-settings")) parser.addOptions({force, allChanges, noVerify});
     if (QLatin1String(entry.name) == QLatin1String("trace")) parser.addOption(failures);
-    if (QLatin1String(entry.name) == QLatin1String("print")) parser.addOptions({output, storage});
+    if (QLatin1String(entry.name) == QLatin1String("print")) parser.addOptions({output, storage, yes});
     if (QLatin1String(entry.name) == QLatin1String("report")) {
       parser.addOptions({csv, separator, decimal, azimuth});
     }
@@ -173,6 +174,7 @@ bool ReadRecorderOptions(const QCommandLineParser& parser, const CommandOptions&
 bool ReadPrintOptions(const QCommandLineParser& parser, const CommandOptions& o, PrintRequest& request) {
   if (!parser.isSet(o.output) || parser.value(o.output).isEmpty()) return UsageError("print needs --output FILE.pdf");
   request.outputPath = Utf8(parser.value(o.output));
+  request.yes = parser.isSet(o.yes);
   if (parser.isSet(o.storage)) {
     if (parser.value(o.storage).isEmpty()) return UsageError("--storage needs a storage file");
     request.storagePath = Utf8(parser.value(o.storage));

@@ -8,6 +8,7 @@ struct PrintRequest {
   std::string settingsPath;                // FILE.krn
   std::optional<std::string> storagePath;  // --storage FILE.nkp
   std::string outputPath;                  // --output FILE.pdf
+  bool yes = false;                        // --yes: replace an existing output without asking
 };
 
 using PrintCommand = int (*)(const PrintRequest& request);

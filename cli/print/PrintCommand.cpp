@@ -2,13 +2,18 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <filesystem>
 #include <iostream>
 
+#include "BinaryFile.h"
+#include "ConsoleInteraction.h"
 #include "DataFileCheck.h"
+#include "Errors.h"
 #include "ExitCodes.h"
 #include "InputFile.h"
 #include "Interaction.h"
 #include "RecordPdf.h"
+#include "SettingsFiles.h"
 #include "SettingsImage.h"
 #include "SettingsRecord.h"
 #include "StorageLayout.h"
@@ -18,7 +23,7 @@
 namespace {
 
 int Fail(const std::string& path, const std::string& text) {
-  std::cerr << "kameya7-cli: " << VisibleText(path) << ": " << text << std::endl;
+  std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << text << std::endl;
   return ExitFailed;
 }
 
@@ -34,6 +39,47 @@ void DropRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context, co
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(PathOf(a), PathOf(b), ec) && !ec;
+}
+
+// Why the record is not to be written to `output` (empty when it may be):
+// it is one of the files printed, not a file at all, or an existing file
+// the user does not let it replace ("Такой файл существует ! Заменить ?",
+// answered by --yes, refused when nobody can be asked).
+std::string OutputRefusal(const PrintRequest& request) {
+  const std::string& output = request.outputPath;
+  if (SameFile(output, request.settingsPath)) return "is the settings file printed; choose another --output";
+  if (request.storagePath && SameFile(output, *request.storagePath)) {
+    return "is the storage file printed; choose another --output";
+  }
+  int error = 0;
+  switch (KindOfFile(output, error)) {
+    case FileKind::Missing:
+      return {};
+    case FileKind::Regular:
+      break;
+    case FileKind::Directory:
+      return "is a directory, not a file";
+    case FileKind::Fifo:
+      return "is a named pipe, not a file";
+    case FileKind::Device:
+      return "is a device, not a file";
+    case FileKind::Socket:
+      return "is a socket, not a file";
+    case FileKind::Other:
+      return "is not a regular file";
+  }
+  ConsoleInteraction ui(request.yes);
+  if (ui.AskYesNo(ReplaceFileQuestion) != Answer::Yes) return "not replaced";
+  return {};
 }
 
 }  // namespace
@@ -64,17 +110,27 @@ int PrintSettingsRecord(const PrintRequest& request) {
   const SettingsRecord record =
       BuildSettingsRecord(*settings, BaseName(request.settingsPath), storage ? &*storage : nullptr,
                           request.storagePath ? BaseName(*request.storagePath) : std::string(), printedAt);
-  if (!WriteRecordPdf(record, request.outputPath, error)) return Fail(request.outputPath, error);
-  std::cout << "Settings record of " << VisibleText(request.settingsPath) << " written to "
-            << VisibleText(request.outputPath) << std::endl;
+  if (const std::string refusal = OutputRefusal(request); !refusal.empty()) return Fail(request.outputPath, refusal);
+  QByteArray pdf;
+  if (!WriteRecordPdf(record, pdf, error)) return Fail(request.outputPath, error);
+  try {
+    ReplaceFile(request.outputPath, [&pdf](OutputFile& file) {
+      file.Write(reinterpret_cast<const uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size()));
+    });
+  } catch (const FileError& e) {
+    std::cerr << "kameya7-cli: " << VisiblePath(e.what()) << std::endl;
+    return ExitFailed;
+  }
+  std::cout << "Settings record of " << VisiblePath(request.settingsPath) << " written to "
+            << VisiblePath(request.outputPath) << std::endl;
   int status = ExitOk;
   for (const std::string& line : damage) {
-    std::cerr << "kameya7-cli: " << VisibleText(request.settingsPath) << ": " << VisibleText(line) << std::endl;
+    std::cerr << "kameya7-cli: " << VisiblePath(request.settingsPath) << ": " << VisibleText(line) << std::endl;
     status = ExitDamaged;
   }
   if (storage) {
     for (const std::string& line : storage->damage) {
-      std::cerr << "kameya7-cli: " << VisibleText(*request.storagePath) << ": " << VisibleText(line) << std::endl;
+      std::cerr << "kameya7-cli: " << VisiblePath(*request.storagePath) << ": " << VisibleText(line) << std::endl;
       status = ExitDamaged;
     }
   }

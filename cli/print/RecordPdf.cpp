@@ -1,7 +1,6 @@
 #include "RecordPdf.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPageLayout>
@@ -292,33 +291,31 @@ class Layout {
 
 }  // namespace
 
-bool WriteRecordPdf(const SettingsRecord& record, const std::string& path, std::string& error) {
+bool WriteRecordPdf(const SettingsRecord& record, QByteArray& pdf, std::string& error) {
   const QString family = QString::fromLatin1(RecordFontFamily);
   if (!QFontDatabase::families().contains(family)) {
     error = std::string("the font \"") + RecordFontFamily + "\" is not installed (Debian: fonts-liberation2)";
     return false;
   }
+  pdf.clear();
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
   {
-    QFile probe(Q(path));  // a clear reason instead of a painter that does not start
-    if (!probe.open(QIODevice::WriteOnly)) {
-      error = "cannot be written: " + probe.errorString().toStdString();
+    QPdfWriter writer(&buffer);
+    writer.setResolution(Dpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+    writer.setTitle(Q(record.title));
+    writer.setCreator(QStringLiteral("kameya7-cli"));
+    Layout layout(writer, record);
+    if (!layout.Ok()) {
+      error = "the pages cannot be drawn";
       return false;
     }
+    layout.Run();
   }
-  QPdfWriter writer(Q(path));
-  writer.setResolution(Dpi);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
-  writer.setTitle(Q(record.title));
-  writer.setCreator(QStringLiteral("kameya7-cli"));
-  Layout layout(writer, record);
-  if (!layout.Ok()) {
-    error = "cannot be written";
-    return false;
-  }
-  layout.Run();
-  if (!QFileInfo(Q(path)).isFile() || QFileInfo(Q(path)).size() == 0) {
-    error = "cannot be written";
+  if (pdf.isEmpty()) {
+    error = "the pages cannot be drawn";
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 // font, tables with a header row repeated on every page they cross, the load
 // charts and the histogram drawn as pictures, the footer and page number on
 // every page. Needs a QGuiApplication (the offscreen platform serves).
+#include <QByteArray>
 #include <string>
 
 #include "SettingsRecord.h"
@@ -11,6 +12,6 @@
 // The family the record is set in; it holds Cyrillic and is embedded.
 inline constexpr const char* RecordFontFamily = "Liberation Sans";
 
-// Writes `record` to `path`; false, with `error` set, when the file cannot
-// be written or the font is missing.
-bool WriteRecordPdf(const SettingsRecord& record, const std::string& path, std::string& error);
+// `record` as the bytes of a PDF file in `pdf`; false, with `error` set,
+// when the font is missing or the pages cannot be drawn.
+bool WriteRecordPdf(const SettingsRecord& record, QByteArray& pdf, std::string& error);

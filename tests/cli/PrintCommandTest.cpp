@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <regex>
 
+#include <sys/stat.h>
+
 #include "CliRun.h"
 #include "Fixtures.h"
 
@@ -83,6 +85,10 @@ TEST(PrintCommand, RefusesWhatItCannotPrint) {
   TempDir dir;
   WriteBytes(dir.Path("crane.krn"), SettingsFixture());
   WriteBytes(dir.Path("short.nkp"), Bytes(100, 0));
+  WriteBytes(dir.Path("crane.nkp"), StorageFixture({}));
+  WriteBytes(dir.Path("old.pdf"), Bytes(10, 'x'));
+  std::filesystem::create_symlink(dir.Path("crane.krn"), dir.Path("link.pdf"));
+  ASSERT_EQ(mkfifo(dir.Path("pipe.pdf").c_str(), 0600), 0);
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -93,13 +99,35 @@ TEST(PrintCommand, RefusesWhatItCannotPrint) {
       {{"print", dir.Path("none.krn"), "--output", dir.Path("x.pdf")}, 1, "no such file"},
       {{"print", dir.Path("crane.krn"), "--storage", dir.Path("short.nkp"), "--output", dir.Path("x.pdf")}, 1,
        "short.nkp"},
-      {{"print", dir.Path("crane.krn"), "--output", dir.Path("no/such/folder/x.pdf")}, 1, "cannot be written"},
+      {{"print", dir.Path("crane.krn"), "--output", dir.Path("no/such/folder/x.pdf")}, 1, "x.pdf"},
+      // Never over what it prints, a link to it included, even with --yes.
+      {{"print", dir.Path("crane.krn"), "--yes", "--output", dir.Path("crane.krn")}, 1, "is the settings file printed"},
+      {{"print", dir.Path("crane.krn"), "--yes", "--output", dir.Path("link.pdf")}, 1, "is the settings file printed"},
+      {{"print", dir.Path("crane.krn"), "--storage", dir.Path("crane.nkp"), "--yes", "--output",
+        dir.Path("crane.nkp")},
+       1, "is the storage file printed"},
+      {{"print", dir.Path("crane.krn"), "--yes", "--output", dir.Path("pipe.pdf")}, 1, "is a named pipe, not a file"},
+      {{"print", dir.Path("crane.krn"), "--yes", "--output", dir.Path("")}, 1, "is a directory, not a file"},
+      // An existing file is replaced only when the question is answered,
+      // and nobody can answer it without a terminal.
+      {{"print", dir.Path("crane.krn"), "--output", dir.Path("old.pdf")}, 1,
+       "Такой файл существует ! Заменить ? no (nobody to ask"},
   };
   for (const Case& c : cases) {
-    const CliResult r = RunCli(c.args);
+    RunningCli cli(c.args);
+    const CliResult r = cli.FinishWithin(60);
+    ASSERT_FALSE(r.stopped) << c.err;
     EXPECT_EQ(r.code, c.code) << c.err << "\n" << r.err;
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
   }
+  EXPECT_EQ(ReadBytes(dir.Path("crane.krn")), SettingsFixture());
+  EXPECT_EQ(ReadBytes(dir.Path("crane.nkp")), StorageFixture({}));
+  EXPECT_EQ(ReadBytes(dir.Path("old.pdf")), Bytes(10, 'x'));
+
+  const CliResult yes = RunCli({"print", dir.Path("crane.krn"), "--yes", "--output", dir.Path("old.pdf")});
+  EXPECT_EQ(yes.code, 0) << yes.err;
+  EXPECT_NE(yes.err.find("Такой файл существует ! Заменить ? yes (--yes)"), std::string::npos) << yes.err;
+  EXPECT_NE(PdfText(dir.Path("old.pdf")).find("Стрела 30 м"), std::string::npos);
 }
 
 }  // namespace
