@@ -292,12 +292,28 @@ bool CheckTarget(const std::string& target, TargetState& state) {
   return true;
 }
 
+// The mode a plain creation gives a new file: 0666 under the umask. Read
+// from the process status so no other thread sees a changed umask.
+mode_t NewFileMode() {
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return 0666 & ~static_cast<mode_t>(mask);
+  }
+  const mode_t mask = umask(077);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
 std::FILE* CreateTemporary(const std::string& target, std::string& temporary, const TargetState* old) {
   for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
     temporary = TemporaryNameFor(target);
-    // Mode 0666 under the umask: what a new file gets. An old file's bits
-    // are copied below.
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Created for the saver alone, so nobody else can open it before it has
+    // its final mode: the old file's bits, or what a new file gets.
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       FailTemporary(target, Reason(errno));
@@ -308,8 +324,8 @@ std::FILE* CreateTemporary(const std::string& target, std::string& temporary, co
       if (fchown(fd, old->owner, old->group) != 0) {
         // not root: the new file is the saver's
       }
-      if (fchmod(fd, old->mode & 07777) != 0) error = errno;
     }
+    if (fchmod(fd, old ? old->mode & 07777 : NewFileMode()) != 0) error = errno;
     std::FILE* file = error ? nullptr : fdopen(fd, "wb");
     if (!file) {
       if (!error) error = errno ? errno : EIO;
