@@ -71,7 +71,7 @@ std::string FaultMessage(const SensitivityFault& fault) {
 
 }  // namespace
 
-TGeometry_Form::TGeometry_Form() : TCalibrationDialog("Geometry_Form", "Грузоподъемность крана", 475, 172) {
+TGeometry_Form::TGeometry_Form() : TDialogWindow("Geometry_Form", "Грузоподъемность крана", 475, 172) {
   GroupBox1 = MakeGroupBox("", this, QRect(8, 4, 459, 124));
   Label1 = MakeColumnCaption("Мин.", GroupBox1, 0, 12);
   Label2 = MakeColumnCaption("Сред.", GroupBox1, 1, 12);

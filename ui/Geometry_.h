@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 #include "ValueControl.h"
 
 class QGroupBox;
@@ -23,7 +23,7 @@ class QPushButton;
 class QRadioButton;
 class TSpinExtEdit;
 
-class TGeometry_Form : public TCalibrationDialog {
+class TGeometry_Form : public TDialogWindow {
   Q_OBJECT
  public:
   TGeometry_Form();

@@ -18,7 +18,7 @@ const SpinEditDesign kRatioDesign{"#####0.00 ", 0.000001L, 1, 0.01L};
 
 }  // namespace
 
-TGidro_Form::TGidro_Form() : TCalibrationDialog("Gidro_Form", "Гидроцилиндр", 265, 96) {
+TGidro_Form::TGidro_Form() : TDialogWindow("Gidro_Form", "Гидроцилиндр", 265, 96) {
   CheckBox1 = new QCheckBox(QStringLiteral("Компенсировать давление в штоке"), this);
   CheckBox1->setGeometry(8, 6, 249, 20);
   Label25 = MakeLabel("Шток /поршень:", this, 8, 38);

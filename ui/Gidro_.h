@@ -2,7 +2,7 @@
 // The hydraulic cylinder: the switch of the rod-side pressure compensation
 // and the rod-to-piston area ratio it uses. Merely opening the dialog never
 // counts as a change of the settings, although it may rewrite the switch.
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 #include "ValueControl.h"
 
 class QCheckBox;
@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class TSpinExtEdit;
 
-class TGidro_Form : public TCalibrationDialog {
+class TGidro_Form : public TDialogWindow {
   Q_OBJECT
  public:
   TGidro_Form();

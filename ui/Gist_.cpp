@@ -87,7 +87,7 @@ struct FlagScope {
 }  // namespace
 
 TGist_Form::TGist_Form()
-    : TCalibrationDialog("Gist_Form", "проверка регистрации параметров", kClientWidth, kClientHeight) {
+    : TDialogWindow("Gist_Form", "проверка регистрации параметров", kClientWidth, kClientHeight) {
   PageControl1 = new QTabWidget(this);
   PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
   BuildStatisticsPage();
@@ -371,5 +371,5 @@ bool TGist_Form::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return TCalibrationDialog::eventFilter(watched, event);
+  return TDialogWindow::eventFilter(watched, event);
 }

@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 
 class QBarCategoryAxis;
 class QGraphicsTextItem;
@@ -36,7 +36,7 @@ struct HistogramAxis {
 };
 HistogramAxis HistogramCountAxis(double highest);
 
-class TGist_Form : public TCalibrationDialog {
+class TGist_Form : public TDialogWindow {
   Q_OBJECT
  public:
   TGist_Form();

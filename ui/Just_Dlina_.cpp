@@ -1,7 +1,7 @@
 #include "Just_Dlina_.h"
 
 #include "AddressMap.h"
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 #include "ExtText.h"
 #include "LiveValues.h"
 

@@ -58,7 +58,7 @@ void TShape::paintEvent(QPaintEvent*) {
 
 // ---- The window -----------------------------------------------------------------------
 
-TMaxVesView_Form::TMaxVesView_Form() : TCalibrationDialog("MaxVesView_Form", "Загрузка крана", 629, 471) {
+TMaxVesView_Form::TMaxVesView_Form() : TDialogWindow("MaxVesView_Form", "Загрузка крана", 629, 471) {
   Chart = new QChart;
   Chart->legend()->hide();
   Chart->setBackgroundRoundness(0);

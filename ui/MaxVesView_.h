@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 #include "Extended.h"
 
 class QLabel;
@@ -39,7 +39,7 @@ class TShape : public QWidget {
 inline const QColor LoadMarkerNormalColor{0, 255, 0};  // lime
 inline const QColor LoadMarkerOverloadColor{255, 0, 0};
 
-class TMaxVesView_Form : public TCalibrationDialog {
+class TMaxVesView_Form : public TDialogWindow {
   Q_OBJECT
  public:
   TMaxVesView_Form();

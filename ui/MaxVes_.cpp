@@ -84,7 +84,7 @@ void TCapacityCellEditor::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-TMaxVes_Form::TMaxVes_Form() : TCalibrationDialog("MaxVes_Form", "Грузоподъемность", 484, 325) {
+TMaxVes_Form::TMaxVes_Form() : TDialogWindow("MaxVes_Form", "Грузоподъемность", 484, 325) {
   Memo1 = new QPlainTextEdit(QString::fromUtf8(kDesignModeNames), this);
   Memo1->setGeometry(4, 4, 473, 53);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

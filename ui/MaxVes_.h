@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -31,7 +31,7 @@ struct TGridCell {
   bool IsNone() const { return column < 0 || row < 0; }
 };
 
-class TMaxVes_Form : public TCalibrationDialog {
+class TMaxVes_Form : public TDialogWindow {
   Q_OBJECT
  public:
   TMaxVes_Form();

@@ -25,7 +25,7 @@ QLineEdit* MakeMessageEdit(QWidget* parent, int left) {
 
 }  // namespace
 
-TOP_Name_Form::TOP_Name_Form() : TCalibrationDialog("OP_Name_Form", "Датчики разовых команд", 431, 98) {
+TOP_Name_Form::TOP_Name_Form() : TDialogWindow("OP_Name_Form", "Датчики разовых команд", 431, 98) {
   Label1 = MakeLabel("Канал", this, 8, 12);
   Label2 = MakeLabel("Сообщение", this, 8, 42);
   QLineEdit** edits[ChannelCount] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};

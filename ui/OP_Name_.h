@@ -4,13 +4,13 @@
 // stores only the channels whose edit was changed since then.
 #include <array>
 
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TOP_Name_Form : public TCalibrationDialog {
+class TOP_Name_Form : public TDialogWindow {
   Q_OBJECT
  public:
   static constexpr int ChannelCount = 7;

@@ -79,7 +79,7 @@ const char* DiscreteChannelCaption(uint8_t flags, int channel) {
   return (flags >> channel) & 1u ? "o" : "1";
 }
 
-TSens_Form::TSens_Form() : TCalibrationDialog("Sens_Form", "Датчики крана", 496, 282) {
+TSens_Form::TSens_Form() : TDialogWindow("Sens_Form", "Датчики крана", 496, 282) {
   GroupBox1 = MakeGroupBox("Напряжение питания датчиков", this, QRect(8, 4, 226, 54));
   SpinExtEdit3 = MakeVoltsEdit(GroupBox1, QRect(8, 22, 120, kRowHeight), kSupplyDesign);
   SpinExtEdit3->onInit = [this](TValueControl& s, int q, int a, Extended& v) { SpinExtEdit3Init(s, q, a, v); };

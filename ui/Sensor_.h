@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 #include "ValueControl.h"
 
 class QGroupBox;
@@ -24,7 +24,7 @@ constexpr int DiscreteChannelCount = 7;
 // bit k is set, "1" when it is clear (bit 0 is not a channel).
 const char* DiscreteChannelCaption(uint8_t flags, int channel);
 
-class TSens_Form : public TCalibrationDialog {
+class TSens_Form : public TDialogWindow {
   Q_OBJECT
  public:
   TSens_Form();

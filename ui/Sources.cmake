@@ -2,7 +2,7 @@
 set(K7_UI_SOURCES
   About_.cpp
   Application.cpp
-  CalibrationDialog.cpp
+  DialogWindow.cpp
   ControlBuilders.cpp
   DateTimeText.cpp
   DemoScreenshots.cpp

@@ -41,7 +41,7 @@ Extended CheckedWindSpeed(Extended windVolts) {
   return w >= 0 ? w : 0;
 }
 
-TTest_Form::TTest_Form() : TCalibrationDialog("Test_Form", "  Проверка юстировки", kClientWidth, kClientHeight) {
+TTest_Form::TTest_Form() : TDialogWindow("Test_Form", "  Проверка юстировки", kClientWidth, kClientHeight) {
   ExtText3 = MakeRow(Label1, "Вылет стрелы:", kFirstRowTop, "#####0.00 м");
   ExtText4 = MakeRow(Label2, "Вес груза:", kFirstRowTop + kRowStep, "#####0.00 T");
   ExtText5 = MakeRow(Label3, "Грузоподъемность крана:", kFirstRowTop + 2 * kRowStep, "#####0.00 T");

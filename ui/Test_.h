@@ -10,7 +10,7 @@
 // scale), whether or not a wind sensor is marked as fitted, never below 0.
 #include <functional>
 
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 #include "ValueControl.h"
 
 class QLabel;
@@ -26,7 +26,7 @@ extern std::function<void()> ShowLoadChartLink;
 // 0 where the interpolation is negative or undetermined.
 Extended CheckedWindSpeed(Extended windVolts);
 
-class TTest_Form : public TCalibrationDialog {
+class TTest_Form : public TDialogWindow {
   Q_OBJECT
  public:
   TTest_Form();

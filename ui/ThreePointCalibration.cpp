@@ -34,7 +34,7 @@ QRect TThreePointCalibrationForm::PointCell(int n, int top) {
 }
 
 TThreePointCalibrationForm::TThreePointCalibrationForm(const ThreePointDesign& design)
-    : TCalibrationDialog(design.objectName, design.caption, design.width, design.height), design_(design) {
+    : TDialogWindow(design.objectName, design.caption, design.width, design.height), design_(design) {
   Label1 = MakeLabel("Текущее напряжение датчика:", this, design.labelLeft, 12);
   ExtText1 = MakeLiveDisplay(this, QRect(kValueColumn, 8, kColumnWidth, kRowHeight), kVoltsPattern);
   ExtText1->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText1Query(s, q, a, v); };

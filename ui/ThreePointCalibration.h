@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 #include "ValueControl.h"
 
 class QLabel;
@@ -38,7 +38,7 @@ struct ThreePointDesign {
 // characteristics alike): the condition for closing the dialog.
 bool MiddlePointInside(Extended x1, Extended x2, Extended x3);
 
-class TThreePointCalibrationForm : public TCalibrationDialog {
+class TThreePointCalibrationForm : public TDialogWindow {
   Q_OBJECT
  public:
   QLabel* Label1;      // "Текущее напряжение датчика:"

@@ -23,7 +23,7 @@ const SpinEditDesign kHookWeightDesign{"  #0.00 T", 1e-7L, 100, 0.01L};
 
 }  // namespace
 
-TVes_Form::TVes_Form() : TCalibrationDialog("Ves_Form", "Юстировка веса", 579, 269) {
+TVes_Form::TVes_Form() : TDialogWindow("Ves_Form", "Юстировка веса", 579, 269) {
   GroupBox8 = MakeGroupBox("Датчик усилия в канате", this, QRect(8, 4, 563, 56));
   Label1 = MakeLabel("Текущее напряжение датчика усилия в канате", GroupBox8, 8, 26);
   ExtText2 = MakeLiveDisplay(GroupBox8, QRect(340, 20, 215, kRowHeight), "#####0.00 V");

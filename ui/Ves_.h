@@ -4,7 +4,7 @@
 // the crane carries no load) and written into all nine cells of the
 // zero-load table; the weight normalisation and the hook weight are edited;
 // the live sensor voltage and the computed load weight are shown.
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 #include "ValueControl.h"
 
 class QGroupBox;
@@ -13,7 +13,7 @@ class QPushButton;
 class TExtText;
 class TSpinExtEdit;
 
-class TVes_Form : public TCalibrationDialog {
+class TVes_Form : public TDialogWindow {
   Q_OBJECT
  public:
   TVes_Form();

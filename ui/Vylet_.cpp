@@ -34,7 +34,7 @@ QRect Column(int n, int top) { return QRect(kFirstColumn + kColumnStep * n, top,
 
 }  // namespace
 
-TVylet_Form::TVylet_Form() : TCalibrationDialog("Vylet_Form", "Вылет стрелы", 494, 234) {
+TVylet_Form::TVylet_Form() : TDialogWindow("Vylet_Form", "Вылет стрелы", 494, 234) {
   // The current values down the right-hand side.
   GroupBox8 = MakeGroupBox("Текущие значения", this, QRect(371, 8, 115, 184));
   Label4 = MakeLabel("Длина стрелы:", GroupBox8, 8, 22);

@@ -5,7 +5,7 @@
 // the correction at the minimum length. The current boom length, boom angle
 // and reach are shown live so that the effect of each correction shows.
 // Closing it also closes the crane geometry dialog opened with it.
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 #include "ValueControl.h"
 
 class QGroupBox;
@@ -14,7 +14,7 @@ class QPushButton;
 class TExtText;
 class TSpinExtEdit;
 
-class TVylet_Form : public TCalibrationDialog {
+class TVylet_Form : public TDialogWindow {
   Q_OBJECT
  public:
   TVylet_Form();

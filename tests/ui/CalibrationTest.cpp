@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "AddressMap.h"
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 #include "CalibrationSupport.h"
 #include "ConnectedProgram.h"
 #include "ExtEdit.h"

@@ -1,7 +1,8 @@
 #pragma once
-// What the calibration dialogs share: a fixed-size modeless window with only
-// a close box in its title bar, whose show and close run the dialog's own
-// handlers, and the builders of the controls its form is made of.
+// The base of every dialog of the program: a fixed-size modeless window with
+// only a close box in its title bar, whose show and close run the dialog's
+// own handlers, and the builders of the value controls its form is made of
+// (the plain ones are in ControlBuilders.h).
 //
 // Every way of closing (the title-bar box, Esc, a close button, the main
 // window closing the settings dialogs) is a Qt close event, so each passes
@@ -29,11 +30,11 @@ inline const QColor TakenColor{0, 255, 255};  // aqua: a point was taken from th
 // designed room even with the Windows metrics.
 constexpr int ValueFontPixels = 21;
 
-class TCalibrationDialog : public QWidget {
+class TDialogWindow : public QWidget {
   Q_OBJECT
  public:
   // A fixed client area of `width` x `height` pixels and `caption`.
-  TCalibrationDialog(const char* objectName, const char* caption, int width, int height);
+  TDialogWindow(const char* objectName, const char* caption, int width, int height);
 
   // Runs when the window is shown by the program.
   virtual void FormShow() {}

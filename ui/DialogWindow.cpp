@@ -1,4 +1,4 @@
-#include "CalibrationDialog.h"
+#include "DialogWindow.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -16,7 +16,7 @@ constexpr int kLiveInterval = 250;
 
 }  // namespace
 
-TCalibrationDialog::TCalibrationDialog(const char* objectName, const char* caption, int width, int height)
+TDialogWindow::TDialogWindow(const char* objectName, const char* caption, int width, int height)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint) {
   setObjectName(QString::fromUtf8(objectName));
@@ -24,12 +24,12 @@ TCalibrationDialog::TCalibrationDialog(const char* objectName, const char* capti
   setFixedSize(width, height);
 }
 
-void TCalibrationDialog::showEvent(QShowEvent* event) {
+void TDialogWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }
 
-void TCalibrationDialog::closeEvent(QCloseEvent* event) {
+void TDialogWindow::closeEvent(QCloseEvent* event) {
   bool canClose = true;
   FormCloseQuery(canClose);
   if (!canClose) {
@@ -40,7 +40,7 @@ void TCalibrationDialog::closeEvent(QCloseEvent* event) {
   FormClose();
 }
 
-void TCalibrationDialog::keyPressEvent(QKeyEvent* event) {
+void TDialogWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
     return;
