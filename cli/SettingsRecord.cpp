@@ -9,7 +9,7 @@
 #include "Cp1251.h"
 #include "DateTime.h"
 #include "DecimalText.h"
-#include "LiveSettingsView.h"
+#include "SettingsView.h"
 
 namespace {
 

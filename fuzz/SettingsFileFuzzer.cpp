@@ -10,7 +10,7 @@
 #include "FuzzInteraction.h"
 #include "FuzzCheck.h"
 #include "LiveComputation.h"
-#include "LiveSettingsView.h"
+#include "SettingsView.h"
 #include "SettingsDecode.h"
 #include "SettingsFiles.h"
 #include "SettingsImage.h"

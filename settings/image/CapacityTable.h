@@ -12,7 +12,7 @@
 
 #include "AddressMap.h"
 #include "Extended.h"
-#include "LiveSettingsView.h"
+#include "SettingsView.h"
 
 constexpr int CapacityGridRows = CapacityRecordCount;  // 100
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Extended.h"
-#include "LiveSettingsView.h"
+#include "SettingsView.h"
 
 constexpr int CapacityCurvePointCount = 100;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Extended.h"
-#include "LiveSettingsView.h"
+#include "SettingsView.h"
 
 // The curve y = (a + b x) / (1 + c x) through (X1, Y1), (X2, Y2), (X3, Y3),
 // evaluated at x. 0 when the points do not determine it (equal X1 and X2,

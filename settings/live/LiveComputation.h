@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Extended.h"
-#include "LiveSettingsView.h"
+#include "SettingsView.h"
 #include "LiveValues.h"
 
 // Reference codes up to this value mean the converter has no reference.

@@ -1,4 +1,4 @@
-#include "LiveSettingsView.h"
+#include "SettingsView.h"
 
 #include <cstddef>
 
