@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
+#include "SimulatorCommandLine.h"
 #include "Simulator.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "SimulatorCommandLine.h"
 
 #include <cerrno>
 #include <cstdlib>
