@@ -12,8 +12,8 @@ class ConsoleInteraction final : public Interaction {
   // Nobody is there to answer: every question is refused.
   Answer AskYesNo(const std::string&) override { return Answer::No; }
   Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-  std::optional<std::string> OpenFileDialog(const FileDialogSpec&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const FileDialogSpec&) override { return std::nullopt; }
+  std::optional<std::string> OpenFileDialog(const FileDialogDescription&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const FileDialogDescription&) override { return std::nullopt; }
   void Beep() override {}
   LocalDateTime Now() override { return SystemLocalNow(); }
   void ProcessEvents() override {}

@@ -10,7 +10,7 @@
 enum class Answer { Yes, No, Cancel };
 
 // A file dialog as the caller sets it up.
-struct FileDialogSpec {
+struct FileDialogDescription {
   std::string filter;            // e.g. "Файлы параметров крана|*.krn"
   std::string initialFolder;     // folder the dialog starts in
   std::string defaultExtension;  // e.g. "*.nkp"; empty for none
@@ -32,8 +32,8 @@ class Interaction {
   virtual Answer AskYesNo(const std::string& text) = 0;
   virtual Answer AskYesNoCancel(const std::string& text) = 0;
   // The chosen file's path, or nothing when the user cancelled.
-  virtual std::optional<std::string> OpenFileDialog(const FileDialogSpec& dialogSetup) = 0;
-  virtual std::optional<std::string> SaveFileDialog(const FileDialogSpec& dialogSetup) = 0;
+  virtual std::optional<std::string> OpenFileDialog(const FileDialogDescription& dialogSetup) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const FileDialogDescription& dialogSetup) = 0;
   virtual void Beep() = 0;
   virtual LocalDateTime Now() = 0;
   // Lets pending window events (timers, repaints) run once.

@@ -75,8 +75,8 @@ class BenchInteraction final : public Interaction {
   void ShowMessage(const std::string& text) override { messages += text + "\n"; }
   Answer AskYesNo(const std::string&) override { return Answer::Yes; }
   Answer AskYesNoCancel(const std::string&) override { return Answer::Yes; }
-  std::optional<std::string> OpenFileDialog(const FileDialogSpec&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const FileDialogSpec&) override { return storageFile; }
+  std::optional<std::string> OpenFileDialog(const FileDialogDescription&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const FileDialogDescription&) override { return storageFile; }
   void Beep() override {}
   LocalDateTime Now() override { return SystemLocalNow(); }
   void ProcessEvents() override {}

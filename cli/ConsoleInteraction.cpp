@@ -70,8 +70,8 @@ Answer ConsoleInteraction::AskYesNo(const std::string& text) { return Ask(text, 
 
 Answer ConsoleInteraction::AskYesNoCancel(const std::string& text) { return Ask(text, true); }
 
-std::optional<std::string> ConsoleInteraction::OpenFileDialog(const FileDialogSpec&) { return file_; }
+std::optional<std::string> ConsoleInteraction::OpenFileDialog(const FileDialogDescription&) { return file_; }
 
-std::optional<std::string> ConsoleInteraction::SaveFileDialog(const FileDialogSpec&) { return file_; }
+std::optional<std::string> ConsoleInteraction::SaveFileDialog(const FileDialogDescription&) { return file_; }
 
 void ConsoleInteraction::ProcessEvents() { ThrowIfInterrupted(); }

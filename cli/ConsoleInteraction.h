@@ -29,8 +29,8 @@ class ConsoleInteraction : public Interaction {
   void ShowMessage(const std::string& text) override;
   Answer AskYesNo(const std::string& text) override;
   Answer AskYesNoCancel(const std::string& text) override;
-  std::optional<std::string> OpenFileDialog(const FileDialogSpec& dialogSetup) override;
-  std::optional<std::string> SaveFileDialog(const FileDialogSpec& dialogSetup) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogDescription& dialogSetup) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogDescription& dialogSetup) override;
   void Beep() override {}
   LocalDateTime Now() override { return SystemLocalNow(); }
   // Ends the command with Interrupted after Ctrl+C (see Interrupt.h).

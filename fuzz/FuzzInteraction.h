@@ -18,8 +18,8 @@ class FuzzInteraction final : public Interaction {
   void ShowMessage(const std::string&) override { ++messages; }
   Answer AskYesNo(const std::string&) override { return Answer::Yes; }
   Answer AskYesNoCancel(const std::string&) override { return Answer::Yes; }
-  std::optional<std::string> OpenFileDialog(const FileDialogSpec&) override { return openPath; }
-  std::optional<std::string> SaveFileDialog(const FileDialogSpec&) override { return savePath; }
+  std::optional<std::string> OpenFileDialog(const FileDialogDescription&) override { return openPath; }
+  std::optional<std::string> SaveFileDialog(const FileDialogDescription&) override { return savePath; }
   void Beep() override {}
   LocalDateTime Now() override { return {2026, 12, 21, 10, 57, 30, 1}; }
   void ProcessEvents() override {}

@@ -11,7 +11,7 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
-std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogSpec& dialogSetup) {
+std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogDescription& dialogSetup) {
   dialog.setNameFilter(QtFileFilter(dialogSetup.filter));
   dialog.setDirectory(FromUtf8(dialogSetup.initialFolder));
   dialog.setDefaultSuffix(QtDefaultSuffix(dialogSetup.defaultExtension));
@@ -53,14 +53,14 @@ Answer QtInteraction::AskYesNoCancel(const std::string& text) {
   return Answer::Cancel;
 }
 
-std::optional<std::string> QtInteraction::OpenFileDialog(const FileDialogSpec& dialogSetup) {
+std::optional<std::string> QtInteraction::OpenFileDialog(const FileDialogDescription& dialogSetup) {
   QFileDialog dialog(DialogParent(), QStringLiteral("Открыть"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // a missing file is the caller's to report
   return RunFileDialog(dialog, dialogSetup);
 }
 
-std::optional<std::string> QtInteraction::SaveFileDialog(const FileDialogSpec& dialogSetup) {
+std::optional<std::string> QtInteraction::SaveFileDialog(const FileDialogDescription& dialogSetup) {
   QFileDialog dialog(DialogParent(), QStringLiteral("Сохранить как"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The commands ask "replace?" themselves.

@@ -14,8 +14,8 @@ class QtInteraction final : public Interaction {
   void ShowError(const std::string& text) override;
   Answer AskYesNo(const std::string& text) override;
   Answer AskYesNoCancel(const std::string& text) override;
-  std::optional<std::string> OpenFileDialog(const FileDialogSpec& dialogSetup) override;
-  std::optional<std::string> SaveFileDialog(const FileDialogSpec& dialogSetup) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogDescription& dialogSetup) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogDescription& dialogSetup) override;
   void Beep() override;
   LocalDateTime Now() override;
   void ProcessEvents() override;

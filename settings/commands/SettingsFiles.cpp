@@ -55,15 +55,15 @@ std::string WithExtension(const std::string& name, const std::string& extension)
   return name.find(extension) == std::string::npos ? name + extension : name;
 }
 
-FileDialogSpec SettingsOpenDialog(const std::string& folder) {
-  FileDialogSpec dialogSetup;
+FileDialogDescription SettingsOpenDialog(const std::string& folder) {
+  FileDialogDescription dialogSetup;
   dialogSetup.filter = SettingsFileFilter;
   dialogSetup.initialFolder = folder;
   return dialogSetup;
 }
 
-FileDialogSpec SettingsSaveDialog(const std::string& folder) {
-  FileDialogSpec dialogSetup = SettingsOpenDialog(folder);
+FileDialogDescription SettingsSaveDialog(const std::string& folder) {
+  FileDialogDescription dialogSetup = SettingsOpenDialog(folder);
   dialogSetup.hideReadOnly = true;
   return dialogSetup;
 }

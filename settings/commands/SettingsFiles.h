@@ -20,8 +20,8 @@ inline constexpr const char* ReplaceFileQuestion = "Такой файл суще
 std::string WithExtension(const std::string& name, const std::string& extension);
 
 // The open and save dialogs for settings files, starting in `folder`.
-FileDialogSpec SettingsOpenDialog(const std::string& folder);
-FileDialogSpec SettingsSaveDialog(const std::string& folder);
+FileDialogDescription SettingsOpenDialog(const std::string& folder);
+FileDialogDescription SettingsSaveDialog(const std::string& folder);
 
 // The load rules of a settings file: copies `bytes` (at most 4946) into the
 // image from byte 0 on under the progress window, letting pending window

@@ -111,8 +111,8 @@ void ReadStorageInto(const std::string& path, Readout& readout) {
 
 }  // namespace
 
-FileDialogSpec StorageSaveDialog(const std::string& folder) {
-  FileDialogSpec dialogSetup;
+FileDialogDescription StorageSaveDialog(const std::string& folder) {
+  FileDialogDescription dialogSetup;
   dialogSetup.filter = StorageFileFilter;
   dialogSetup.initialFolder = folder;
   dialogSetup.defaultExtension = StorageFileDefaultExtension;

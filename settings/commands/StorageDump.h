@@ -15,7 +15,7 @@ inline constexpr const char* StorageDumpCaption = "Чтение данных н�
 // Followed directly by the failing block's address in decimal.
 inline constexpr const char* StorageReadFailedMessage = "Ошибка чтения из накопителя !";
 
-FileDialogSpec StorageSaveDialog(const std::string& folder);
+FileDialogDescription StorageSaveDialog(const std::string& folder);
 
 // "Прочитать данные накопителя в файл". Nothing is sent to the recorder
 // when the dialog is cancelled, the name is empty or the replacement of an

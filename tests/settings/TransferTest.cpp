@@ -173,7 +173,7 @@ TEST_F(TransferTest, StorageDumpSendsNothingUntilAFileIsChosen) {
     EXPECT_TRUE(line.sim.ReceivedFrames().empty()) << c.what;
   }
   EXPECT_EQ(FileBytes(folder.File("old.nkp")), (std::vector<uint8_t>{1, 2, 3}));
-  const FileDialogSpec& dialogSetup = ui.dialogs.front();
+  const FileDialogDescription& dialogSetup = ui.dialogs.front();
   EXPECT_EQ(dialogSetup.filter, StorageFileFilter);
   EXPECT_EQ(dialogSetup.defaultExtension, "*.nkp");
   EXPECT_EQ(dialogSetup.initialFolder, hooks.folder);

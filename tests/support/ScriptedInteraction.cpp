@@ -83,12 +83,12 @@ std::optional<std::string> ScriptedInteraction::NextFile(std::deque<std::optiona
   return f;
 }
 
-std::optional<std::string> ScriptedInteraction::OpenFileDialog(const FileDialogSpec& dialogSetup) {
+std::optional<std::string> ScriptedInteraction::OpenFileDialog(const FileDialogDescription& dialogSetup) {
   dialogs.push_back(dialogSetup);
   return NextFile(openFiles, "open-file");
 }
 
-std::optional<std::string> ScriptedInteraction::SaveFileDialog(const FileDialogSpec& dialogSetup) {
+std::optional<std::string> ScriptedInteraction::SaveFileDialog(const FileDialogDescription& dialogSetup) {
   dialogs.push_back(dialogSetup);
   return NextFile(saveFiles, "save-file");
 }

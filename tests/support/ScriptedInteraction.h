@@ -31,7 +31,7 @@ class ScriptedInteraction : public Interaction {
   // What the code did.
   std::vector<std::string> messages;                  // ShowMessage and ShowError texts
   std::vector<std::string> questions;                 // every question asked
-  std::vector<FileDialogSpec> dialogs;                // every file dialog opened
+  std::vector<FileDialogDescription> dialogs;                // every file dialog opened
   int beeps = 0;
   int unexpectedQuestions = 0;                        // unscripted questions (each also a failure)
   long processEventsCalls = 0;
@@ -43,8 +43,8 @@ class ScriptedInteraction : public Interaction {
   void ShowMessage(const std::string& text) override;
   Answer AskYesNo(const std::string& text) override;
   Answer AskYesNoCancel(const std::string& text) override;
-  std::optional<std::string> OpenFileDialog(const FileDialogSpec& dialogSetup) override;
-  std::optional<std::string> SaveFileDialog(const FileDialogSpec& dialogSetup) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogDescription& dialogSetup) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogDescription& dialogSetup) override;
   void Beep() override;
   LocalDateTime Now() override;
   void ProcessEvents() override;

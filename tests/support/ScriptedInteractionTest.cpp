@@ -50,7 +50,7 @@ TEST(ScriptedInteraction, UnscriptedOrWrongMessagesAndDialogsFail) {
   EXPECT_NONFATAL_FAILURE(
       {
         ScriptedInteraction ui;
-        FileDialogSpec dialog;
+        FileDialogDescription dialog;
         dialog.filter = "Файлы параметров крана|*.krn";
         EXPECT_EQ(UI().SaveFileDialog(dialog), std::nullopt);
       },
