@@ -16,7 +16,7 @@ namespace {
 
 enum class Kind { Recorder, File };
 
-struct CommandSpec {
+struct CommandDescription {
   const char* name;
   const char* files;       // the files it takes, as shown in the usage line
   const char* filesHelp;   // what they are, '|' between the files
@@ -25,7 +25,7 @@ struct CommandSpec {
   const char* summary;
 };
 
-constexpr std::array<CommandSpec, 8> Commands = {{
+constexpr std::array<CommandDescription, 8> Commands = {{
     {"find", "", "", 0, 0, Kind::Recorder,
      "Searches COM1 to COM16 for the recorder as the window does, prints the search log, the port found and the "
      "recorder's firmware version."},
@@ -58,8 +58,8 @@ constexpr std::array<CommandSpec, 8> Commands = {{
 
 constexpr const char* VersionLine = "kameya7-cli 01.03";
 
-const CommandSpec* FindSpec(const QString& name) {
-  for (const CommandSpec& entry : Commands) {
+const CommandDescription* FindCommandDescription(const QString& name) {
+  for (const CommandDescription& entry : Commands) {
     if (name == QLatin1String(entry.name)) return &entry;
   }
   return nullptr;
@@ -110,7 +110,7 @@ struct CommandOptions {
   QCommandLineOption storage{"storage", "A storage file whose service information and histogram to add.",
                              "FILE.nkp"};
 
-  void AddTo(QCommandLineParser& parser, const CommandSpec& entry) {
+  void AddTo(QCommandLineParser& parser, const CommandDescription& entry) {
     parser.addOption(version);
     if (entry.kind == Kind::Recorder) {
       parser.addOption(port);
@@ -157,7 +157,7 @@ bool ReadReportOptions(const QCommandLineParser& parser, const CommandOptions& o
   return true;
 }
 
-bool ReadRecorderOptions(const QCommandLineParser& parser, const CommandOptions& o, const CommandSpec& entry,
+bool ReadRecorderOptions(const QCommandLineParser& parser, const CommandOptions& o, const CommandDescription& entry,
                          RecorderOptions& recorder) {
   if (parser.isSet(o.port)) {
     if (parser.value(o.port).isEmpty()) return UsageError("--port needs a device path");
@@ -190,7 +190,7 @@ struct CommandRun {
   PrintCommand printCommand = nullptr;
 };
 
-int Dispatch(const CommandSpec& entry, const std::vector<std::string>& files, const CommandRun& run) {
+int Dispatch(const CommandDescription& entry, const std::vector<std::string>& files, const CommandRun& run) {
   const RecorderOptions& recorder = run.recorder;
   const std::string name = entry.name;
   if (name == "find") return RunFind(recorder);
@@ -208,7 +208,7 @@ int Dispatch(const CommandSpec& entry, const std::vector<std::string>& files, co
   return ReportStorageFile(files[0], run.report);
 }
 
-int RunCommand(const CommandSpec& entry, QStringList arguments, PrintCommand print) {
+int RunCommand(const CommandDescription& entry, QStringList arguments, PrintCommand print) {
   arguments[0] = QStringLiteral("kameya7-cli");  // as the usage lines name it
   QCommandLineParser parser;
   parser.setApplicationDescription(QString::fromUtf8(entry.summary));
@@ -298,13 +298,13 @@ int RunCommandLine(const QStringList& arguments, PrintCommand print) {
   const QString name = at == 0 ? QString() : arguments[at];
   if (name == QLatin1String("help")) {
     const QString topic = arguments.value(at + 1);
-    if (const CommandSpec* entry = FindSpec(topic)) {
+    if (const CommandDescription* entry = FindCommandDescription(topic)) {
       return RunCommand(*entry, {arguments[0], topic, QStringLiteral("--help")}, print);
     }
     PrintOverview(std::cout);
     return ExitOk;
   }
-  const CommandSpec* entry = FindSpec(name);
+  const CommandDescription* entry = FindCommandDescription(name);
   if (!entry) {
     if (help || version || at == 0) {
       if (version && !help) {
