@@ -180,7 +180,10 @@ int RunFind(const RecorderOptions& options) {
     RecorderSession session(options);
     if (!session.Connect(std::cout, false)) return ExitFailed;
     const Connection& link = session.Link();
-    std::cout << "Recorder on COM" << link.comNumber << " (" << VisiblePath(link.devicePath) << ")\n"
+    const std::string device = VisiblePath(link.devicePath);
+    const std::string where =
+        link.comNumber != 0 ? "COM" + std::to_string(link.comNumber) + " (" + device + ")" : device;
+    std::cout << "Recorder on " << where << "\n"
               << "Firmware version " << VersionText(link.version) << std::endl;
     return link.version == ProgramVersion ? ExitOk : ExitFailed;
   });

@@ -2,8 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "COM_PORT.h"
@@ -44,26 +42,6 @@ int ComNameNumber(const std::string& name) {
   return n >= 1 && n <= 255 ? n : 0;
 }
 
-// The port number under which `port` opens: COMn directly; on POSIX any
-// other path becomes COM1 through the port list, whose entries ':'
-// separates, so a path with ':' in it (/dev/serial/by-path/...) is listed
-// as the device it leads to. 0 when it cannot be named.
-int PortNumberFor(const std::string& port) {
-  if (const int n = ComNameNumber(port)) return n;
-#ifdef _WIN32
-  return 0;
-#else
-  std::string listed = port;
-  if (listed.find(':') != std::string::npos) {
-    std::error_code ec;
-    listed = std::filesystem::canonical(port, ec).string();
-    if (ec || listed.find(':') != std::string::npos) return 0;
-  }
-  setenv("KAMEYA7_PORTS", listed.c_str(), 1);
-  return 1;
-#endif
-}
-
 }  // namespace
 
 std::string OpenFailureMessage(const std::string& port, const ComOpenResult& result) {
@@ -89,13 +67,12 @@ std::string OpenFailureMessage(const std::string& port, const ComOpenResult& res
 
 namespace {
 
+// COMn opens as that port; anything else is a device path, opened as it is.
 bool OpenNamedPort(const std::string& port, Connection& connection) {
-  const int n = PortNumberFor(port);
-  if (n == 0) {
-    std::cerr << "kameya7-cli: " << port << ": no such device" << std::endl;
-    return false;
-  }
-  if (const ComOpenResult opened = ComOpen(static_cast<uint8_t>(n), RecorderBaud, true, false); !opened) {
+  const int n = ComNameNumber(port);
+  const ComOpenResult opened = n != 0 ? ComOpen(static_cast<uint8_t>(n), RecorderBaud, true, false)
+                                      : ComOpenDevice(port, RecorderBaud, true, false);
+  if (!opened) {
     std::cerr << OpenFailureMessage(port, opened);
     return false;
   }

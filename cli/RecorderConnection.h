@@ -11,7 +11,7 @@
 #include "VersionText.h"
 
 struct Connection {
-  int comNumber = 0;        // COMn of the port that answered
+  int comNumber = 0;        // COMn of the port that answered; 0 for a device named by its path
   std::string devicePath;   // what was opened
   uint16_t version = 0;     // the recorder's firmware version word
 };

@@ -22,7 +22,7 @@ struct ComOpenResult {
 // The system's own text for `systemError` ("Permission denied"), "" for 0.
 std::string ComSystemErrorText(int systemError);
 
-extern uint8_t ComPortNumber;   // port number given to the last ComOpen
+extern uint8_t ComPortNumber;   // port number given to the last ComOpen (0 after ComOpenDevice)
 extern int32_t ComBaudRate;     // baud of the last ComOpen that named a supported rate
 extern bool ComDtrOn, ComRtsOn; // lines given to the last successful ComOpen
 
@@ -36,6 +36,9 @@ void ComPurge();
 void ComClose();
 // Opens COMn for exclusive use; closing gives that up again.
 ComOpenResult ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn);
+// Opens the device at `path` (one named by the user) as ComOpen opens COMn.
+// ComPortNumber becomes 0; ComReopen opens the same path again.
+ComOpenResult ComOpenDevice(const std::string& path, int32_t baud, bool dtrOn, bool rtsOn);
 bool ComReopen();
 void ComSetDtr();
 void ComClearDtr();

@@ -2,13 +2,15 @@
 // What the shared port logic (ComPortState.cpp) needs from a back end
 // (ComPortPosix.cpp or ComPortWin32.cpp). Internal to the link layer.
 #include <cstdint>
+#include <string>
 
 #include "COM_PORT.h"
 
-// Opens the device of `port` for exclusive use and sets the line format and
-// the read time-outs for `baud` (a supported rate). On any failure the device
-// is closed again (its exclusive use given up) and the reason returned.
-ComOpenResult ComBackendOpen(uint8_t port, int32_t baud);
+// Opens the device at `path` ("" for a port that does not exist) for
+// exclusive use and sets the line format and the read time-outs for `baud`
+// (a supported rate). On any failure the device is closed again (its
+// exclusive use given up) and the reason returned.
+ComOpenResult ComBackendOpen(const std::string& path, int32_t baud);
 
 // The system's millisecond counter; 32 bits, so it wraps every 49.7 days.
 uint32_t ComTickCount();

@@ -19,7 +19,6 @@
 #include "COM_PORT.h"
 #include "ComPortBackend.h"
 #include "LinuxCustomBaud.h"
-#include "PortNames.h"
 
 namespace {
 
@@ -147,8 +146,7 @@ uint32_t ComTickCount() {
   return static_cast<uint32_t>(ms.count());
 }
 
-ComOpenResult ComBackendOpen(uint8_t port, int32_t baud) {
-  const std::string path = PortDevicePath(port);
+ComOpenResult ComBackendOpen(const std::string& path, int32_t baud) {
   if (path.empty()) return Failure(ENOENT);
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return Failure(errno);

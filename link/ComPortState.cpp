@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ComPortBackend.h"
+#include "PortNames.h"
 #include "TickWait.h"
 
 uint8_t ComPortNumber = 0;
@@ -43,12 +44,14 @@ void ComDelay(uint32_t ms) {
   WaitElapsedTicks(ms, ComTickCount, [] {});
 }
 
-ComOpenResult ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn) {
-  if (ComIsOpen()) return {};
-  ComPortNumber = port;
+namespace {
+
+std::string openedPath;  // what ComOpenDevice opened; "" after ComOpen
+
+ComOpenResult OpenPath(const std::string& path, int32_t baud, bool dtrOn, bool rtsOn) {
   if (!IsSupportedBaudRate(baud)) return {};
   ComBaudRate = baud;
-  if (const ComOpenResult opened = ComBackendOpen(port, baud); !opened) return opened;
+  if (const ComOpenResult opened = ComBackendOpen(path, baud); !opened) return opened;
   ComPurge();
   ComDelay(kSettleDelayMs);
   if (dtrOn) ComSetDtr(); else ComClearDtr();
@@ -59,11 +62,29 @@ ComOpenResult ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn) {
   return {ComOpenStatus::Opened, 0};
 }
 
+}  // namespace
+
+ComOpenResult ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn) {
+  if (ComIsOpen()) return {};
+  ComPortNumber = port;
+  openedPath.clear();
+  return OpenPath(PortDevicePath(port), baud, dtrOn, rtsOn);
+}
+
+ComOpenResult ComOpenDevice(const std::string& path, int32_t baud, bool dtrOn, bool rtsOn) {
+  if (ComIsOpen()) return {};
+  ComPortNumber = 0;
+  openedPath = path;
+  return OpenPath(path, baud, dtrOn, rtsOn);
+}
+
 bool ComReopen() {
   if (!ComIsOpen()) return false;
   ComClose();
   ComDelay(kSettleDelayMs);
-  if (!ComOpen(ComPortNumber, ComBaudRate, ComDtrOn, ComRtsOn)) return false;
+  const bool reopened = openedPath.empty() ? static_cast<bool>(ComOpen(ComPortNumber, ComBaudRate, ComDtrOn, ComRtsOn))
+                                           : static_cast<bool>(ComOpenDevice(openedPath, ComBaudRate, ComDtrOn, ComRtsOn));
+  if (!reopened) return false;
   ComDelay(kSettleDelayMs);
   return true;
 }

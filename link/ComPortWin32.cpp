@@ -8,7 +8,6 @@
 
 #include "COM_PORT.h"
 #include "ComPortBackend.h"
-#include "PortNames.h"
 
 namespace {
 
@@ -96,8 +95,7 @@ bool ComIsOpen() { return comHandle != INVALID_HANDLE_VALUE; }
 
 uint32_t ComTickCount() { return GetTickCount(); }
 
-ComOpenResult ComBackendOpen(uint8_t port, int32_t baud) {
-  const std::string name = PortDevicePath(port);
+ComOpenResult ComBackendOpen(const std::string& name, int32_t baud) {
   if (name.empty()) return Failure(ComOpenStatus::Missing, ERROR_FILE_NOT_FOUND);
   comHandle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                           OPEN_EXISTING, 0, nullptr);

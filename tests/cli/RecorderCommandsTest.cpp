@@ -418,7 +418,7 @@ TEST_F(RecorderCommands, HelpAndVersionOptionsRunNothing) {
 // The options may stand before or after the command; the port opens again
 // for the next program each time.
 TEST_F(RecorderCommands, OptionsBeforeOrAfterTheCommand) {
-  const std::string found = "Recorder on COM1 (" + recorder.DevicePath() + ")\n";
+  const std::string found = "Recorder on " + recorder.DevicePath() + "\n";
   for (const auto& args : std::vector<std::vector<std::string>>{{"--port", recorder.DevicePath(), "find"},
                                                                 {"find", "--port", recorder.DevicePath()}}) {
     SCOPED_TRACE(args[0]);

@@ -254,6 +254,20 @@ TEST_F(ComPortTest, APortInUseOrMissingDoesNotOpen) {
 }
 
 #ifndef _WIN32
+// A device opened by its path is opened by that path again, whatever the
+// port list says meanwhile.
+TEST_F(ComPortTest, ADeviceOpenedByPathReopensByThatPath) {
+  ASSERT_TRUE(ComOpenDevice(recorder.slavePath(), 38400, true, false));
+  EXPECT_EQ(ComPortNumber, 0);
+  ScopedEnv elsewhere("KAMEYA7_PORTS", other.slavePath());
+  EXPECT_TRUE(ComReopen());
+  EXPECT_TRUE(ClaimedByOthers(recorder.slavePath()));
+  EXPECT_FALSE(ClaimedByOthers(other.slavePath()));
+  ExpectRoundTrip();
+  ComClose();
+  EXPECT_EQ(ComOpenDevice(recorder.slavePath() + "-gone", 38400, true, false).status, ComOpenStatus::Missing);
+}
+
 TEST_F(ComPortTest, AFileThatIsNoTerminalIsNotATty) {
   ScopedEnv null("KAMEYA7_PORTS", "/dev/null");
   const ComOpenResult opened = ComOpen(1, 38400, true, false);
