@@ -18,6 +18,18 @@ std::optional<uint8_t> Lookup(const CodeRow& row, uint8_t space) {
   return static_cast<uint8_t>(row[space]);
 }
 
+struct OperationRow {
+  const CodeRow& codes;
+  CommandOperation operation;
+  int width;
+};
+
+constexpr OperationRow OperationRows[] = {
+    {ReadCodes, CommandOperation::Read, 0},           {ByteWriteCodes, CommandOperation::WriteByte, 1},
+    {WordWriteCodes, CommandOperation::WriteWord, 2}, {FloatWriteCodes, CommandOperation::WriteFloat, 3},
+    {LongWriteCodes, CommandOperation::WriteLong, 4},
+};
+
 }  // namespace
 
 std::optional<uint8_t> ReadCode(uint8_t space) { return Lookup(ReadCodes, space); }
@@ -25,3 +37,17 @@ std::optional<uint8_t> ByteWriteCode(uint8_t space) { return Lookup(ByteWriteCod
 std::optional<uint8_t> WordWriteCode(uint8_t space) { return Lookup(WordWriteCodes, space); }
 std::optional<uint8_t> FloatWriteCode(uint8_t space) { return Lookup(FloatWriteCodes, space); }
 std::optional<uint8_t> LongWriteCode(uint8_t space) { return Lookup(LongWriteCodes, space); }
+
+std::optional<CommandCodeDescription> DescribeCommandCode(uint8_t code) {
+  for (const OperationRow& row : OperationRows) {
+    for (std::size_t space = 0; space < row.codes.size(); ++space) {
+      if (row.codes[space] == code) return CommandCodeDescription{row.operation, static_cast<uint8_t>(space), row.width};
+    }
+  }
+  switch (code) {
+    case StorageReadBeginCode: return CommandCodeDescription{CommandOperation::StorageReadBegin, std::nullopt, 0};
+    case StorageReadEndCode: return CommandCodeDescription{CommandOperation::StorageReadEnd, std::nullopt, 0};
+    case VersionReadCode: return CommandCodeDescription{CommandOperation::VersionRead, std::nullopt, 0};
+    default: return std::nullopt;
+  }
+}

@@ -7,7 +7,21 @@ namespace {
 
 constexpr int64_t MsPerDay = 86400000;
 
-// Days since 1 January 1970 of a proleptic Gregorian date.
+const int64_t EpochDays = DaysFromCivil(1899, 12, 30);
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Milliseconds since 30 Dec 1899 00:00 on a straight time line.
+int64_t LinearMilliseconds(double dateTime) {
+  const double days = std::trunc(dateTime);
+  const double fraction = std::fabs(dateTime - days);
+  return std::llround((days + fraction) * MsPerDay);
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+}  // namespace
+
 int64_t DaysFromCivil(int64_t y, int m, int d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -28,21 +42,6 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
   month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   year = static_cast<int>(yoe + era * 400 + (month <= 2));
 }
-
-const int64_t EpochDays = DaysFromCivil(1899, 12, 30);
-
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-// Milliseconds since 30 Dec 1899 00:00 on a straight time line.
-int64_t LinearMilliseconds(double dateTime) {
-  const double days = std::trunc(dateTime);
-  const double fraction = std::fabs(dateTime - days);
-  return std::llround((days + fraction) * MsPerDay);
-}
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-}  // namespace
 
 int DaysInMonth(int year, int month) {
   static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -2,6 +2,7 @@
 #include "Pribor_Fun.h"
 
 #include "COM_PORT.h"
+#include "CommandCodes.h"
 #include "FindRecorder.h"
 #include "ProtocolTrace.h"
 
@@ -89,12 +90,12 @@ bool SendCommand(uint8_t code, uint16_t address, uint32_t data) {
 }
 
 bool ReadVersion(uint16_t& version) {
-  if (!SendCommand(19, 0, 0)) return false;
+  if (!SendCommand(VersionReadCode, 0, 0)) return false;
   version = static_cast<uint16_t>(ReplyFrame[1] + ReplyFrame[2] * 256);
   return true;
 }
 
-bool StorageReadBegin() { return SendCommand(17, 0, 0); }
-bool StorageReadEnd() { return SendCommand(18, 0, 0); }
+bool StorageReadBegin() { return SendCommand(StorageReadBeginCode, 0, 0); }
+bool StorageReadEnd() { return SendCommand(StorageReadEndCode, 0, 0); }
 
 uint8_t ByteToBcd(uint8_t value) { return static_cast<uint8_t>((value / 10) * 16 + value % 10); }

@@ -2,7 +2,10 @@
 // code each space uses, the bytes a write leaves, the value a read returns,
 // and the spaces each operation refuses.
 #include <functional>
+#include <set>
+#include <utility>
 
+#include "CommandCodes.h"
 #include "Errors.h"
 #include "LinkFixture.h"
 
@@ -64,6 +67,40 @@ const RoundTrip kRoundTrips[] = {
      [](uint8_t s, int32_t a) { return WriteLong(s, a, 0x12345678); },
      [](uint8_t s, int32_t a) { uint32_t v = 0; return ReadLong(s, a, v) && v == 0x12345678; }},
 };
+
+// Every code a memory operation sends is described back as that operation
+// on that space; the three commands without a space follow; nothing else
+// is a command.
+TEST(CommandCodes, DescriptionsAreTheCodesReadBack) {
+  using Code = std::optional<uint8_t> (*)(uint8_t);
+  const std::pair<Code, CommandOperation> operations[] = {
+      {ReadCode, CommandOperation::Read},           {ByteWriteCode, CommandOperation::WriteByte},
+      {WordWriteCode, CommandOperation::WriteWord}, {FloatWriteCode, CommandOperation::WriteFloat},
+      {LongWriteCode, CommandOperation::WriteLong}};
+  std::set<int> described;
+  for (uint8_t space : {msRam, msStorage, msSettings, msClock}) {
+    for (const auto& [code, operation] : operations) {
+      if (!code(space)) continue;
+      const auto d = DescribeCommandCode(*code(space));
+      ASSERT_TRUE(d) << int(*code(space));
+      EXPECT_EQ(d->operation, operation) << int(*code(space));
+      EXPECT_EQ(d->space, space) << int(*code(space));
+      described.insert(*code(space));
+    }
+  }
+  for (const auto& [code, operation] : {std::pair{StorageReadBeginCode, CommandOperation::StorageReadBegin},
+                                        std::pair{StorageReadEndCode, CommandOperation::StorageReadEnd},
+                                        std::pair{VersionReadCode, CommandOperation::VersionRead}}) {
+    const auto d = DescribeCommandCode(code);
+    ASSERT_TRUE(d) << int(code);
+    EXPECT_EQ(d->operation, operation);
+    EXPECT_FALSE(d->space);
+    described.insert(code);
+  }
+  for (int code = 0; code < 256; ++code) {
+    EXPECT_EQ(DescribeCommandCode(static_cast<uint8_t>(code)).has_value(), described.count(code) == 1) << code;
+  }
+}
 
 TEST_F(MemoryOperationsTest, WritesAndReadsEverySpace) {
   const int32_t address = 4000;
