@@ -71,9 +71,9 @@ struct ServiceSlot {
 
 // In the order the service information dialog shows and writes them.
 constexpr std::array<ServiceSlot, 9> ServiceSlots = {{
-    {512, "Кран", "Марка:"},
+    {StorageServiceInfoAddr, "Кран", "Марка:"},
     {544, "Кран", "Зав. №:"},
-    {1094, "Кран", "Рег.№:"},
+    {StorageRegistrationNumberAddr, "Кран", "Рег.№:"},
     {576, "Ограничитель грузоподъемности", "Тип:"},
     {608, "Ограничитель грузоподъемности", "Зав.№:"},
     {640, "Владелец крана", ""},

@@ -16,6 +16,8 @@
 #include "RecordingCheckText.h"
 
 // Storage addresses of what the report reads (beyond StorageLayout.h).
+constexpr int32_t StorageServiceInfoAddr = 512;        // the service texts, 32-byte slots up to 767
+constexpr int32_t StorageRegistrationNumberAddr = 1094; // its slot runs to 1125
 constexpr int32_t StorageInstallationDateAddr = 768;
 constexpr int32_t StorageTotalCyclesAddr = 806;
 constexpr int32_t StorageCharacteristicAddr = 822;     // x 256
