@@ -40,3 +40,8 @@ std::optional<std::vector<uint8_t>> ReadInputFile(const std::string& path, std::
   }
   return std::nullopt;
 }
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}

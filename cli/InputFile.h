@@ -13,3 +13,7 @@
 // "cannot be read: Permission denied"), when the
 // file cannot be read. Never waits on what is not a regular file.
 std::optional<std::vector<uint8_t>> ReadInputFile(const std::string& path, std::size_t maxBytes, std::string& error);
+
+// The file's name in `path`: what follows its last '/' or '\\' (a Windows
+// path given on Linux is named as on Windows).
+std::string BaseName(const std::string& path);

@@ -129,11 +129,6 @@ constexpr int32_t WrittenSpan = (SettingsSpan + SettingsLongSize - 1) / Settings
 
 Bytes WrittenImageBytes() { return Bytes(SettingsImage.begin(), SettingsImage.begin() + WrittenSpan); }
 
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The fields the write changes on the recorder, before it is asked for.
 void PrintChanges(const Bytes& onRecorder, const Bytes& fromFile, const std::string& path, bool all) {
   const std::size_t count = CountSettingsDifferences(onRecorder, fromFile);

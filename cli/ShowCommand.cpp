@@ -25,11 +25,6 @@ using Bytes = std::vector<uint8_t>;
 // that no hex run widens the value columns.
 constexpr int32_t HexRunBytes = 8;
 
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The file's bytes when they can be a settings file; the reason otherwise.
 std::optional<Bytes> LoadSettingsInput(const std::string& path) {
   std::string error;

@@ -4,13 +4,22 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <tuple>
 #include <vector>
 
+#include "CommandCodes.h"
+#include "DateTime.h"
+#include "DecimalText.h"
 #include "ExitCodes.h"
 #include "InputFile.h"
+#include "LiveTick.h"
+#include "Pribor_Fun.h"
+#include "RecordingCheck.h"
 #include "SettingsDecode.h"
 #include "SettingsFields.h"
 #include "SettingsImage.h"
+#include "StorageLayout.h"
+#include "StorageReport.h"
 #include "TerminalText.h"
 #include "TextWidth.h"
 #include "TraceDecode.h"
@@ -20,41 +29,47 @@ namespace {
 constexpr std::size_t MaxTraceBytes = std::size_t{1} << 30;  // the most decoded; a longer trace says so
 constexpr std::size_t FailureContext = 2;  // exchanges shown before each failure
 
-enum Space { Ram = 0, Storage = 1, Settings = 2, Clock = 3, NoSpace = 4 };
+enum Space { Ram = msRam, Storage = msStorage, Settings = msSettings, Clock = msClock, NoSpace = 4 };
 enum class Op { Read, Write, Other };
 
 struct CommandInfo {
-  const char* name;
+  std::string name;  // the code's number added for a code that is no command
   Space space;
   Op op;
   int width;  // bytes a write stores; 3 = Float24
 };
 
-// The command code table, by code.
-constexpr CommandInfo Commands[] = {
-    {"read", Ram, Op::Read, 0},          {"write byte", Ram, Op::Write, 1},
-    {"write word", Ram, Op::Write, 2},   {"write Float24", Ram, Op::Write, 3},
-    {"write long", Ram, Op::Write, 4},   {"read", Clock, Op::Read, 0},
-    {"write long", Clock, Op::Write, 4}, {"read", Storage, Op::Read, 0},
-    {"write byte", Storage, Op::Write, 1}, {"write word", Storage, Op::Write, 2},
-    {"write Float24", Storage, Op::Write, 3}, {"write long", Storage, Op::Write, 4},
-    {"read", Settings, Op::Read, 0},     {"write byte", Settings, Op::Write, 1},
-    {"write word", Settings, Op::Write, 2}, {"write Float24", Settings, Op::Write, 3},
-    {"write long", Settings, Op::Write, 4}, {"storage read begin", NoSpace, Op::Other, 0},
-    {"storage read end", NoSpace, Op::Other, 0}, {"read version", NoSpace, Op::Other, 0},
-};
 constexpr const char* SpaceNames[] = {"ram", "storage", "settings", "clock", ""};
 
+const char* OperationName(CommandOperation operation) {
+  switch (operation) {
+    case CommandOperation::Read: return "read";
+    case CommandOperation::WriteByte: return "write byte";
+    case CommandOperation::WriteWord: return "write word";
+    case CommandOperation::WriteFloat: return "write Float24";
+    case CommandOperation::WriteLong: return "write long";
+    case CommandOperation::StorageReadBegin: return "storage read begin";
+    case CommandOperation::StorageReadEnd: return "storage read end";
+    case CommandOperation::VersionRead: return "read version";
+  }
+  return "?";
+}
+
 CommandInfo InfoOf(uint8_t code) {
-  if (code < std::size(Commands)) return Commands[code];
-  return {"unknown command", NoSpace, Op::Other, 0};
+  const auto description = DescribeCommandCode(code);
+  if (!description) return {"unknown command " + std::to_string(code), NoSpace, Op::Other, 0};
+  const CommandOperation operation = description->operation;
+  const Op op = operation == CommandOperation::Read ? Op::Read
+                : description->width > 0           ? Op::Write
+                                                   : Op::Other;
+  const Space space = description->space ? static_cast<Space>(*description->space) : NoSpace;
+  return {OperationName(operation), space, op, description->width};
 }
 
 std::string CommandKind(uint8_t code) {
   const CommandInfo info = InfoOf(code);
   std::string kind = info.name;
   if (info.space != NoSpace) kind += std::string(" ") + SpaceNames[info.space];
-  if (code >= std::size(Commands)) kind += " " + std::to_string(code);
   return kind;
 }
 
@@ -67,23 +82,25 @@ uint32_t DataOf(const TraceFrameBytes& frame) {
 
 // Names of the storage areas.
 std::string StorageArea(int32_t a) {
-  if (a >= 512 && a < 768) return "service information";
-  if (a >= 768 && a < 776) return "service information, date";
-  if (a >= 776 && a < 784) return "read-out stamp";
-  if (a >= 784 && a < 806) return "counters";
-  if (a >= 806 && a < 1094) return "statistics";
-  if (a >= 1094 && a < 1126) return "service information";
-  if (a == 1126) return "service information state";
-  if (a >= 1127 && a < 1162) return "channel messages";
-  if (a >= 2048) return "log, record " + std::to_string((a - 2048) / 32);
+  constexpr auto ChannelTexts = static_cast<int32_t>(std::tuple_size_v<decltype(StorageReport::channelTexts)>);
+  constexpr int32_t ChannelTextsEnd = StorageChannelTextsAddr + ChannelTexts * (StorageChannelTextChars + 1);
+  if (a >= StorageServiceInfoAddr && a < StorageInstallationDateAddr) return "service information";
+  if (a >= StorageInstallationDateAddr && a < StorageReadoutStampAddr) return "service information, date";
+  if (a >= StorageReadoutStampAddr && a < StorageReadoutCounterCopyAddr.front()) return "read-out stamp";
+  if (a >= StorageReadoutCounterCopyAddr.front() && a < StorageTotalCyclesAddr) return "counters";
+  if (a >= StorageTotalCyclesAddr && a < StorageRegistrationNumberAddr) return "statistics";
+  if (a >= StorageRegistrationNumberAddr && a < StorageServiceInfoStateAddr) return "service information";
+  if (a == StorageServiceInfoStateAddr) return "service information state";
+  if (a >= StorageChannelTextsAddr && a < ChannelTextsEnd) return "channel messages";
+  if (a >= StorageLogAddr) return "log, record " + std::to_string((a - StorageLogAddr) / StorageLogRecordSize);
   return {};
 }
 
 std::string RamArea(int32_t a) {
-  if (a == 6) return "status byte";
-  if (a >= 32 && a < 44) return "converter codes";
-  if (a >= 164 && a < 186) return "counters";
-  if (a >= 311 && a < 314) return "current load";
+  if (a == RamStatusByteAddr) return "status byte";
+  if (a >= RamConverterWordsAddr && a < RamConverterWordsAddr + 8 * 2) return "converter codes";  // eight words
+  if (a >= RamReadoutCounterAddr.front() && a < RamLogPositionAddr + 2) return "counters";
+  if (a >= RamCurrentLoadAddr && a < RamCurrentLoadAddr + 3) return "current load";  // a Float24
   return {};
 }
 
@@ -120,13 +137,6 @@ std::string Hex(const uint8_t* bytes, std::size_t count) {
   return text;
 }
 
-// A Float24 value rendered as the settings display renders numbers.
-std::string Float24Text(const uint8_t* bytes) {
-  static const SettingsField field = {0, FieldType::Float24, 0, 1, 0, 0, "", "value", "", "", false};
-  const uint8_t image[3] = {bytes[0], bytes[1], bytes[2]};
-  return FieldValueText({&field, 0, 0, 3, "value"}, image);
-}
-
 // The settings field starting at `address` read from `bytes` placed there,
 // when the bytes hold all of it.
 std::string SettingsFieldText(uint16_t address, const uint8_t* bytes, std::size_t count) {
@@ -152,7 +162,7 @@ std::string DataText(const TraceExchange& e) {
     const std::size_t width = static_cast<std::size_t>(info.width);
     std::string text;
     if (info.width == 3) {
-      text = Float24Text(bytes);
+      text = Float24Text({bytes[0], bytes[1], bytes[2]});
     } else if (info.width == 4) {
       text = Hex(bytes, 4);
     } else {
@@ -167,7 +177,7 @@ std::string DataText(const TraceExchange& e) {
   }
   if (!e.reply) return {};
   const uint8_t* reply = e.reply->data() + 1;
-  if (code == 19) {
+  if (code == VersionReadCode) {
     char text[32];
     std::snprintf(text, sizeof text, "version %02X.%02X", reply[1], reply[0]);
     return text;
@@ -220,23 +230,11 @@ std::string ClockText(int64_t ms) {
 }
 
 std::string DateText(int64_t ms) {
-  // Civil date from days since 1970.
-  int64_t z = (ms >= 0 ? ms : ms - 86399999) / 86400000 + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const auto doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
+  int year = 0, month = 0, day = 0;
+  CivilFromDays((ms >= 0 ? ms : ms - 86399999) / 86400000, year, month, day);
   char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(y), m, d);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   return text;
-}
-
-std::string PadLeftTo(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
 std::string Seconds(int64_t ms) {
@@ -252,9 +250,7 @@ class Printer {
     if (date != date_) std::cout << date << '\n';
     date_ = date;
     const CommandInfo info = InfoOf(e.command[0]);
-    std::string name = info.name;
-    if (e.command[0] >= std::size(Commands)) name += " " + std::to_string(e.command[0]);
-    std::cout << ClockText(e.startMs) << "  " << PadRight(name, 18) << "  " << PadRight(SpaceNames[info.space], 8)
+    std::cout << ClockText(e.startMs) << "  " << PadRight(info.name, 18) << "  " << PadRight(SpaceNames[info.space], 8)
               << "  " << PadRight(AddressText(info, AddressOf(e.command)), 40) << "  "
               << PadRight(VisibleText(DataText(e)), 34) << "  " << OutcomeText(e) << '\n';
   }
@@ -292,8 +288,8 @@ void PrintSummary(const TraceDecode& trace) {
   }
   if (!kinds.empty()) std::cout << "time by command:\n";
   for (const auto& [code, total] : kinds) {
-    std::cout << "  " << PadRight(CommandKind(code), 28) << PadLeftTo(std::to_string(total.count), 7) << "  "
-              << PadLeftTo(Seconds(total.ms), 11) << '\n';
+    std::cout << "  " << PadRight(CommandKind(code), 28) << PadLeft(std::to_string(total.count), 7) << "  "
+              << PadLeft(Seconds(total.ms), 11) << '\n';
   }
 }
 

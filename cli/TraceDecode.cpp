@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "DateTime.h"
+
 namespace {
 
 constexpr std::size_t StampLength = 23;  // 2026-12-21T10:57:30.123
@@ -30,15 +32,6 @@ struct TraceLine {
   LineKind kind = LineKind::Send;
   TraceFrameBytes frame{};
 };
-
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const auto yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
 
 bool Digits(std::string_view text, std::size_t at, std::size_t count, int& value) {
   value = 0;
@@ -215,7 +208,7 @@ std::optional<int64_t> ParseTraceTime(std::string_view text) {
     return std::nullopt;
   }
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return std::nullopt;
-  const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+  const int64_t days = DaysFromCivil(year, month, day);
   return ((days * 24 + hour) * 60 + minute) * 60000 + second * 1000 + ms;
 }
 

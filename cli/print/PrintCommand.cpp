@@ -36,11 +36,6 @@ void DropRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context, co
   if (previousHandler) previousHandler(type, context, message);
 }
 
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::filesystem::path PathOf(const std::string& utf8) {
   return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
