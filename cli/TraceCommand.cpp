@@ -333,13 +333,10 @@ int DecodeTraceFile(const std::string& path, bool failuresOnly) {
   if (!trace.stoppedAt.empty()) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": the trace stops at " << VisibleText(trace.stoppedAt) << "; " << trace.lines
               << " lines decoded" << std::endl;
-    return ExitDamaged;
-  }
-  if (tooLong) {
+  } else if (tooLong) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": longer than " << MaxTraceBytes
               << " bytes, the most a trace is decoded; " << trace.lines << " lines decoded, the rest left out"
               << std::endl;
-    return ExitDamaged;
   }
-  return ExitOk;
+  return trace.stoppedAt.empty() && !tooLong ? ExitOk : ExitDamaged;
 }
