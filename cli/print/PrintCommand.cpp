@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "BinaryFile.h"
 #include "ConsoleInteraction.h"
@@ -133,7 +134,17 @@ int PrintSettingsRecord(const PrintRequest& request) {
 }
 
 std::unique_ptr<QCoreApplication> MakeDrawingApplication(int& argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform is asked for on the application's own command
+  // line, ahead of the user's words, rather than through the environment.
+  // The application keeps pointers into these for as long as it runs.
+  static char platformOption[] = "-platform";
+  static char offscreen[] = "offscreen";
+  static std::vector<char*> words;
+  words.assign(argv, argv + argc);
+  words.insert(words.begin() + (argc > 0 ? 1 : 0), {platformOption, offscreen});
+  words.push_back(nullptr);
+  static int count;
+  count = static_cast<int>(words.size()) - 1;
   previousHandler = qInstallMessageHandler(DropRuntimeFolderNote);
-  return std::make_unique<QGuiApplication>(argc, argv);
+  return std::make_unique<QGuiApplication>(count, words.data());
 }
