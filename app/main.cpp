@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   SetInteraction(&interaction);
 
   CreateWindows();
-  QObject::connect(Form1, &TForm1::Closed, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  QObject::connect(
+      Form1, &TForm1::Closed, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   const QString screenshots = qEnvironmentVariable("KAMEYA7_SCREENSHOTS");
   if (!screenshots.isEmpty()) InstallDemoScreenshots(screenshots);
   if (options.action == StartOptions::Action::File && !OpenSettingsFileAtStart(options.file)) {

@@ -32,8 +32,7 @@ inline bool IsDecimal(const char* first, const char* last) {
   if (first != last && *first == '-') ++first;
   if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '.')) return false;
   return std::all_of(first, last, [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' || c == '+' ||
-           c == '-';
+    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
   });
 }
 }  // namespace extended_chars

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kPreRoundBits = 40;   // significant bits kept before truncation
-constexpr int kFractionBits = 15;   // stored below the hidden bit
+constexpr int kPreRoundBits = 40;  // significant bits kept before truncation
+constexpr int kFractionBits = 15;  // stored below the hidden bit
 constexpr int kBias = 127;
 constexpr int kLowRangeExponent = 252;  // from here on decoded two orders lower
 
@@ -69,6 +69,7 @@ Extended Float24ToExt(const uint8_t (&bytes)[3]) {
   if (exponentByte == 0) return 0;
   const int fraction = (bytes[1] & 0x7F) * 256 + bytes[2];
   const int exponent = exponentByte - (exponentByte < kLowRangeExponent ? kBias : kBias + 2);
-  const Extended magnitude = std::ldexp(static_cast<Extended>((1 << kFractionBits) + fraction), exponent - kFractionBits);
+  const Extended magnitude =
+      std::ldexp(static_cast<Extended>((1 << kFractionBits) + fraction), exponent - kFractionBits);
   return (bytes[1] & 0x80) ? -magnitude : magnitude;
 }

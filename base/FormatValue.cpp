@@ -13,10 +13,10 @@ bool IsDigitPlace(char c) { return c == '0' || c == '#'; }
 // Where the digits go in a pattern and how many of them must show.
 struct PatternLayout {
   std::size_t point = std::string_view::npos;  // index of the decimal point
-  int integerPlaces = 0;                        // '0'/'#' before the point
-  int minIntegerDigits = 0;                     // places from the first '0' on
-  int decimals = 0;                             // '0'/'#' after the point
-  int minDecimals = 0;                          // up to the last '0' after it
+  int integerPlaces = 0;                       // '0'/'#' before the point
+  int minIntegerDigits = 0;                    // places from the first '0' on
+  int decimals = 0;                            // '0'/'#' after the point
+  int minDecimals = 0;                         // up to the last '0' after it
 };
 
 PatternLayout ReadLayout(std::string_view pattern) {

@@ -15,11 +15,12 @@
 // digits rounded are those of the shortest decimal that reads back as the
 // same number (as a double when it is exactly one), so 2.675 shows as 2.68
 // whether it came as a double or as an extended number; where that decimal
-// has no more places than the pattern, the exact binary value is rounded. All its integer digits are shown; a number below 1 gets
-// a leading 0 only where the pattern has a '0' before the point ("#.00"
-// renders 0.5 as ".50"). A negative
-// number gets '-' as the very first character, in front of any literal text
-// (" #0.00°" renders -1.5 as "- 1.50°"); one that rounds to zero gets no sign.
+// has no more places than the pattern, the exact binary value is rounded.
+// All its integer digits are shown; a number below 1 gets a leading 0 only
+// where the pattern has a '0' before the point ("#.00" renders 0.5 as ".50").
+// A negative number gets '-' as the very first character, in front of any
+// literal text (" #0.00°" renders -1.5 as "- 1.50°"); one that rounds to zero
+// gets no sign.
 // The decimal separator is always a point, whatever the locale.
 //
 // An empty pattern renders the number in general form with up to 15

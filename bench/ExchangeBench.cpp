@@ -95,8 +95,7 @@ void RunExchanges(benchmark::State& state, bool paced) {
     address = (address + 8) % 4946;
   }
   const double cpuUs = ThreadCpuUs() - cpuStart;
-  const double wallUs =
-      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart).count();
+  const double wallUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart).count();
   LinkOpen = false;
   const double n = static_cast<double>(state.iterations());
   state.counters["us_per_exchange"] = wallUs / n;

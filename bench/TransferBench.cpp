@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr double kLineExchangeSeconds = 22.0 * 11.0 / 38400.0;  // 6.302 ms
+constexpr double kLineExchangeSeconds = 22.0 * 11.0 / 38400.0;         // 6.302 ms
 constexpr double kDownloadLineSeconds = 618 * kLineExchangeSeconds;    // 3.89 s
 constexpr double kBulkWriteLineSeconds = 1235 * kLineExchangeSeconds;  // 7.78 s
 constexpr double kStorageLineSeconds = 8192 * kLineExchangeSeconds;    // 51.6 s
@@ -70,8 +70,8 @@ PacedRecorder& Recorder() {
 // No windows: the storage file dialog answers with a file in the temp folder.
 class BenchInteraction final : public Interaction {
  public:
-  std::string storageFile = (std::filesystem::temp_directory_path() /
-                             ("k7-bench-" + std::to_string(getpid()) + ".nkp")).string();
+  std::string storageFile =
+      (std::filesystem::temp_directory_path() / ("k7-bench-" + std::to_string(getpid()) + ".nkp")).string();
   void ShowMessage(const std::string& text) override { messages += text + "\n"; }
   Answer AskYesNo(const std::string&) override { return Answer::Yes; }
   Answer AskYesNoCancel(const std::string&) override { return Answer::Yes; }

@@ -18,8 +18,8 @@ enum class Kind { Recorder, File };
 
 struct CommandDescription {
   const char* name;
-  const char* files;       // the files it takes, as shown in the usage line
-  const char* filesHelp;   // what they are, '|' between the files
+  const char* files;      // the files it takes, as shown in the usage line
+  const char* filesHelp;  // what they are, '|' between the files
   int minFiles, maxFiles;
   Kind kind;
   const char* summary;
@@ -97,8 +97,8 @@ struct CommandOptions {
   QCommandLineOption force{"force", "Write a file of another size or with damaged fields all the same."};
   QCommandLineOption csv{"csv", "Write the operational log as CSV (UTF-8 with a byte-order mark)."};
   QCommandLineOption separator{"separator", "CSV field separator (default ';').", "CHAR", ";"};
-  QCommandLineOption decimal{"decimal",
-                             "CSV decimal separator (default ',' with the separator ';', otherwise '.').", "CHAR"};
+  QCommandLineOption decimal{"decimal", "CSV decimal separator (default ',' with the separator ';', otherwise '.').",
+                             "CHAR"};
   QCommandLineOption azimuth{"azimuth",
                              "Show the azimuth column (the recorder has a wind sensor: settings byte 2941 = 0xFF)."};
   QCommandLineOption allChanges{"all-changes", "List every field the write changes, however many."};
@@ -107,8 +107,7 @@ struct CommandOptions {
                               "Only the exchanges that did not go through on the first attempt, with the two "
                               "before each."};
   QCommandLineOption output{"output", "The PDF file to write.", "FILE.pdf"};
-  QCommandLineOption storage{"storage", "A storage file whose service information and histogram to add.",
-                             "FILE.nkp"};
+  QCommandLineOption storage{"storage", "A storage file whose service information and histogram to add.", "FILE.nkp"};
 
   void AddTo(QCommandLineParser& parser, const CommandDescription& entry) {
     parser.addOption(version);

@@ -22,7 +22,8 @@ bool IsYes(std::string reply) {
   for (char& c : reply) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  return reply == "y" || reply == "yes" || reply == "д" || reply == "да" || reply == "Д" || reply == "Да" || reply == "ДА";
+  return reply == "y" || reply == "yes" || reply == "д" || reply == "да" || reply == "Д" || reply == "Да" ||
+         reply == "ДА";
 }
 
 }  // namespace

@@ -16,27 +16,13 @@ std::optional<std::vector<uint8_t>> ReadInputFile(const std::string& path, std::
   int code = 0;
   if (ReadRegularFile(path, maxBytes, bytes, kind, code)) return bytes;
   switch (kind) {
-    case FileKind::Missing:
-      error = "no such file";
-      break;
-    case FileKind::Directory:
-      error = "is a directory, not a file";
-      break;
-    case FileKind::Fifo:
-      error = "is a named pipe, not a file";
-      break;
-    case FileKind::Device:
-      error = "is a device, not a file";
-      break;
-    case FileKind::Socket:
-      error = "is a socket, not a file";
-      break;
-    case FileKind::Other:
-      error = code ? "cannot be read: " + Reason(code) : "is not a regular file";
-      break;
-    case FileKind::Regular:
-      error = "cannot be read: " + Reason(code);
-      break;
+    case FileKind::Missing: error = "no such file"; break;
+    case FileKind::Directory: error = "is a directory, not a file"; break;
+    case FileKind::Fifo: error = "is a named pipe, not a file"; break;
+    case FileKind::Device: error = "is a device, not a file"; break;
+    case FileKind::Socket: error = "is a socket, not a file"; break;
+    case FileKind::Other: error = code ? "cannot be read: " + Reason(code) : "is not a regular file"; break;
+    case FileKind::Regular: error = "cannot be read: " + Reason(code); break;
   }
   return std::nullopt;
 }

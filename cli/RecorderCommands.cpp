@@ -112,8 +112,8 @@ std::string WriteRefusal(const std::string& path, const RecorderOptions& options
   if (bytes->size() != static_cast<std::size_t>(SettingsFileSize)) {
     std::string problem = SettingsFileSizeProblem(bytes->size());
     if (problem.empty()) {
-      problem = std::to_string(bytes->size()) + " bytes, a saved settings file holds " +
-                std::to_string(SettingsFileSize);
+      problem =
+          std::to_string(bytes->size()) + " bytes, a saved settings file holds " + std::to_string(SettingsFileSize);
     }
     return path + ": " + problem + "; --force writes it all the same";
   }
@@ -161,8 +161,8 @@ ExitCode VerifyWrite(const Bytes& sent) {
     return ExitOk;
   }
   const std::size_t count = CountSettingsDifferences(sent, readBack);
-  std::cout << "not verified: the recorder holds other values in " << count
-            << (count == 1 ? " field" : " fields") << ":\n\n";
+  std::cout << "not verified: the recorder holds other values in " << count << (count == 1 ? " field" : " fields")
+            << ":\n\n";
   PrintSettingsDifferences(sent, readBack, "sent", "recorder");
   Fail("the recorder did not take what was sent");
   return ExitFailed;
@@ -249,7 +249,8 @@ int RunDumpStorage(const std::string& path, const RecorderOptions& options) {
       Fail(dumped + ": not replaced");
       return ExitFailed;
     }
-    std::cout << "Storage read from the recorder into " << VisiblePath(dumped) << " (" << StorageSize << " bytes)" << std::endl;
+    std::cout << "Storage read from the recorder into " << VisiblePath(dumped) << " (" << StorageSize << " bytes)"
+              << std::endl;
     return ExitOk;
   });
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 class StreamFindLog : public FindListener {
  public:
   explicit StreamFindLog(std::ostream& out) : out_(out) {}
@@ -50,17 +49,15 @@ std::string OpenFailureMessage(const std::string& port, const ComOpenResult& res
   text += "\n";
   switch (result.status) {
     case ComOpenStatus::NoPermission:
-      text += "kameya7-cli: the port belongs to the dialout group; join it with \"sudo adduser $USER dialout\", "
-              "then log out and log in again\n";
+      text +=
+          "kameya7-cli: the port belongs to the dialout group; join it with \"sudo adduser $USER dialout\", "
+          "then log out and log in again\n";
       break;
     case ComOpenStatus::Busy:
       text += "kameya7-cli: another program holds " + port + "; end it or wait until it lets the port go\n";
       break;
-    case ComOpenStatus::NotATty:
-      text += "kameya7-cli: " + port + " is not a serial port\n";
-      break;
-    default:
-      break;
+    case ComOpenStatus::NotATty: text += "kameya7-cli: " + port + " is not a serial port\n"; break;
+    default: break;
   }
   return text;
 }

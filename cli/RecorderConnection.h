@@ -11,9 +11,9 @@
 #include "VersionText.h"
 
 struct Connection {
-  int comNumber = 0;        // COMn of the port that answered; 0 for a device named by its path
-  std::string devicePath;   // what was opened
-  uint16_t version = 0;     // the recorder's firmware version word
+  int comNumber = 0;       // COMn of the port that answered; 0 for a device named by its path
+  std::string devicePath;  // what was opened
+  uint16_t version = 0;    // the recorder's firmware version word
 };
 
 // Connects and checks the version. The search log goes to `log`. On failure

@@ -23,8 +23,8 @@ int ReportDamage(const std::string& path, const std::vector<std::string>& damage
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << VisibleText(damage[i]) << std::endl;
   }
   if (damage.size() > MostDamageLines) {
-    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": ... and " << damage.size() - MostDamageLines << " more damaged items"
-              << std::endl;
+    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": ... and " << damage.size() - MostDamageLines
+              << " more damaged items" << std::endl;
   }
   return damage.empty() ? ExitOk : ExitDamaged;
 }

@@ -6,9 +6,9 @@
 
 struct ReportOptions {
   bool csv = false;
-  char separator = ';';       // CSV field separator
-  char decimalPoint = ',';    // CSV decimal separator
-  bool azimuth = false;       // show the azimuth column (the recorder's wind sensor byte 2941 = 0xFF)
+  char separator = ';';     // CSV field separator
+  char decimalPoint = ',';  // CSV decimal separator
+  bool azimuth = false;     // show the azimuth column (the recorder's wind sensor byte 2941 = 0xFF)
 };
 
 int ReportStorageFile(const std::string& path, const ReportOptions& options);

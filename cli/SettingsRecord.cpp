@@ -109,8 +109,8 @@ void SensorSection(Builder& b, const SettingsView& s, const SettingsBytes& bytes
   std::vector<Row> rows;
   for (int k = 0; k < 5; ++k) {
     const auto sensor = static_cast<ToleranceSensor>(k);
-    rows.push_back({sensors[k], Fixed(s.Value(ToleranceAddr(sensor, false)), 3),
-                    Fixed(s.Value(ToleranceAddr(sensor, true)), 3)});
+    rows.push_back(
+        {sensors[k], Fixed(s.Value(ToleranceAddr(sensor, false)), 3), Fixed(s.Value(ToleranceAddr(sensor, true)), 3)});
   }
   b.Table({"Датчик", "Мин., В", "Макс., В"}, rows, {4, 2, 2});
   b.Line("Усреднение: " + std::to_string(s.Byte(AveragingAddr)) + " измерений");
@@ -125,9 +125,8 @@ void SensorSection(Builder& b, const SettingsView& s, const SettingsBytes& bytes
 
 void CalibrationSection(Builder& b, const SettingsView& s) {
   b.Heading("3. Калибровка датчиков");
-  auto points = [&](const std::string& title, const std::array<int32_t, 3>& volts,
-                    const std::array<int32_t, 3>& values, const std::string& valueHeader, int decimals,
-                    Extended scale) {
+  auto points = [&](const std::string& title, const std::array<int32_t, 3>& volts, const std::array<int32_t, 3>& values,
+                    const std::string& valueHeader, int decimals, Extended scale) {
     b.Subheading(title);
     std::vector<Row> rows;
     for (std::size_t k = 0; k < 3; ++k) {
@@ -146,9 +145,8 @@ void CalibrationSection(Builder& b, const SettingsView& s) {
              {"Нормировка нагрузки", Fixed(s.Value(LoadNormalisationAddr), 4)}},
             {3, 2});
   } else {
-    for (const auto& [title, table, decimals] :
-         {std::tuple{"Напряжение без груза, В", ZeroLoadTableAddr, 3},
-          std::tuple{"Нормировка нагрузки", NormalisationTableAddr, 4}}) {
+    for (const auto& [title, table, decimals] : {std::tuple{"Напряжение без груза, В", ZeroLoadTableAddr, 3},
+                                                 std::tuple{"Нормировка нагрузки", NormalisationTableAddr, 4}}) {
       std::vector<Row> rows;
       for (int j = 0; j < 3; ++j) {
         Row row{Fixed(s.Value(BoomLengthPointAddr[static_cast<std::size_t>(j)]), 2) + " м"};
@@ -279,8 +277,7 @@ void StorageSection(Builder& b, const StorageReport& report, const std::string& 
 std::string RecordDateTime(double dateTime) {
   const DateTimeParts p = DecodeDateTime(dateTime);
   char text[48];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", p.day, p.month, p.year, p.hour, p.minute,
-                p.second);
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", p.day, p.month, p.year, p.hour, p.minute, p.second);
   return text;
 }
 

@@ -23,10 +23,10 @@ struct RecordChart {
   enum class Kind { Curve, Bars };
   Kind kind = Kind::Curve;
   std::string title, xLabel, yLabel;
-  std::vector<double> x, y;        // Curve: the points
-  std::vector<std::string> labels; // Bars: one label per bar, the values in y
-  std::vector<bool> highlighted;   // Bars: drawn in the warning colour
-  double yMax = 0;                 // the value axis runs from 0 to this
+  std::vector<double> x, y;         // Curve: the points
+  std::vector<std::string> labels;  // Bars: one label per bar, the values in y
+  std::vector<bool> highlighted;    // Bars: drawn in the warning colour
+  double yMax = 0;                  // the value axis runs from 0 to this
 };
 
 struct RecordBlock {

@@ -136,7 +136,8 @@ std::vector<std::string> Columns(const std::vector<std::vector<std::string>>& ce
 void AddCapacityTable(const std::vector<SettingsFieldInstance>& fields, std::span<const uint8_t> image,
                       std::vector<ShowRow>& rows) {
   const int32_t inUse = CapacityRowsInUse(image);
-  ShowRow row{CapacityTableAddr, "capacity table",
+  ShowRow row{CapacityTableAddr,
+              "capacity table",
               std::to_string(inUse) + " of " + std::to_string(CapacityRecordCount) + " records in use",
               {}};
   if (inUse > 0) {
@@ -214,9 +215,9 @@ void AddUnmappedRows(const SettingsDifference& d, std::span<const uint8_t> a, st
                      std::vector<DiffRow>& rows) {
   for (int32_t from = d.address; from < d.address + d.size; from += HexRunBytes) {
     const int32_t size = std::min(HexRunBytes, d.address + d.size - from);
-    const std::string name = size == 1 ? "unmapped byte " + std::to_string(from)
-                                       : "unmapped bytes " + std::to_string(from) + ".." +
-                                             std::to_string(from + size - 1);
+    const std::string name = size == 1
+                                 ? "unmapped byte " + std::to_string(from)
+                                 : "unmapped bytes " + std::to_string(from) + ".." + std::to_string(from + size - 1);
     rows.push_back({from, name, HexRun(a, from, size), HexRun(b, from, size)});
   }
 }
@@ -251,11 +252,10 @@ std::size_t ColumnWidth(const std::vector<DiffRow>& rows, const std::string& hea
 void PrintDiff(const std::vector<DiffRow>& rows, const std::string& nameA, const std::string& nameB) {
   const std::size_t nameWidth = ColumnWidth(rows, "field", &DiffRow::name);
   const std::size_t widthA = ColumnWidth(rows, nameA, &DiffRow::a);
-  std::cout << " address  " << PadRight("field", nameWidth) << "  " << PadRight(nameA, widthA) << "  " << nameB
-            << '\n';
+  std::cout << " address  " << PadRight("field", nameWidth) << "  " << PadRight(nameA, widthA) << "  " << nameB << '\n';
   for (const DiffRow& row : rows) {
-    std::cout << AddressColumn(row.address) << PadRight(row.name, nameWidth) << "  " << PadRight(row.a, widthA)
-              << "  " << row.b << '\n';
+    std::cout << AddressColumn(row.address) << PadRight(row.name, nameWidth) << "  " << PadRight(row.a, widthA) << "  "
+              << row.b << '\n';
   }
 }
 

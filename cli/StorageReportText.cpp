@@ -81,7 +81,8 @@ void WriteReadout(std::ostream& out, const StorageReport& report, const DateTime
 
 std::string Bar(uint32_t count, uint32_t largest, char mark) {
   if (count == 0 || largest == 0) return {};
-  const auto length = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<uint64_t>(count) * BarWidth / largest));
+  const auto length =
+      std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<uint64_t>(count) * BarWidth / largest));
   return std::string(length, mark);
 }
 
@@ -161,8 +162,7 @@ void CsvRow(std::ostream& out, const std::vector<std::string>& fields, char sepa
 std::string IsoDateTime(double dateTime) {
   const DateTimeParts p = DecodeDateTime(dateTime);
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute,
-                p.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute, p.second);
   return text;
 }
 

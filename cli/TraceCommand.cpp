@@ -27,7 +27,7 @@
 namespace {
 
 constexpr std::size_t MaxTraceBytes = std::size_t{1} << 30;  // the most decoded; a longer trace says so
-constexpr std::size_t FailureContext = 2;  // exchanges shown before each failure
+constexpr std::size_t FailureContext = 2;                    // exchanges shown before each failure
 
 enum Space { Ram = msRam, Storage = msStorage, Settings = msSettings, Clock = msClock, NoSpace = 4 };
 enum class Op { Read, Write, Other };
@@ -59,9 +59,7 @@ CommandInfo InfoOf(uint8_t code) {
   const auto description = DescribeCommandCode(code);
   if (!description) return {"unknown command " + std::to_string(code), NoSpace, Op::Other, 0};
   const CommandOperation operation = description->operation;
-  const Op op = operation == CommandOperation::Read ? Op::Read
-                : description->width > 0           ? Op::Write
-                                                   : Op::Other;
+  const Op op = operation == CommandOperation::Read ? Op::Read : description->width > 0 ? Op::Write : Op::Other;
   const Space space = description->space ? static_cast<Space>(*description->space) : NoSpace;
   return {OperationName(operation), space, op, description->width};
 }
@@ -278,8 +276,8 @@ void PrintSummary(const TraceDecode& trace) {
     total.ms += e.endMs - e.startMs;
   }
   std::cout << '\n'
-            << trace.exchanges.size() << (trace.exchanges.size() == 1 ? " exchange" : " exchanges") << ", "
-            << retried << " retried, " << failed << " failed";
+            << trace.exchanges.size() << (trace.exchanges.size() == 1 ? " exchange" : " exchanges") << ", " << retried
+            << " retried, " << failed << " failed";
   if (incomplete > 0) std::cout << ", " << incomplete << " unfinished at the end";
   std::cout << '\n';
   if (trace.longestGapLine > 0) {
@@ -331,8 +329,8 @@ int DecodeTraceFile(const std::string& path, bool failuresOnly) {
   PrintSummary(trace);
   std::cout << std::flush;
   if (!trace.stoppedAt.empty()) {
-    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": the trace stops at " << VisibleText(trace.stoppedAt) << "; " << trace.lines
-              << " lines decoded" << std::endl;
+    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": the trace stops at " << VisibleText(trace.stoppedAt) << "; "
+              << trace.lines << " lines decoded" << std::endl;
   } else if (tooLong) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": longer than " << MaxTraceBytes
               << " bytes, the most a trace is decoded; " << trace.lines << " lines decoded, the rest left out"

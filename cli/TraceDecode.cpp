@@ -21,10 +21,14 @@ struct KindName {
 
 // Longest names first, so that "reopen failed" is not taken for "reopen".
 constexpr KindName KindNames[] = {
-    {"reopen failed", LineKind::ReopenFailed, false}, {"write failed", LineKind::WriteFailed, false},
-    {"no echo", LineKind::NoEcho, false},             {"no reply", LineKind::NoReply, false},
-    {"reopen", LineKind::Reopen, false},              {"send", LineKind::Send, true},
-    {"echo", LineKind::Echo, true},                   {"reply", LineKind::Reply, true},
+    {"reopen failed", LineKind::ReopenFailed, false},
+    {"write failed", LineKind::WriteFailed, false},
+    {"no echo", LineKind::NoEcho, false},
+    {"no reply", LineKind::NoReply, false},
+    {"reopen", LineKind::Reopen, false},
+    {"send", LineKind::Send, true},
+    {"echo", LineKind::Echo, true},
+    {"reply", LineKind::Reply, true},
 };
 
 struct TraceLine {
@@ -118,8 +122,8 @@ class Decoder {
   bool Take(const TraceLine& line, int number, std::string& error) {
     TraceExchange* current = out_.exchanges.empty() ? nullptr : &out_.exchanges.back();
     TraceAttempt* attempt = current ? &current->attempts.back() : nullptr;
-    const bool failed = attempt && attempt->outcome != AttemptOutcome::Good &&
-                        attempt->outcome != AttemptOutcome::Unfinished;
+    const bool failed =
+        attempt && attempt->outcome != AttemptOutcome::Good && attempt->outcome != AttemptOutcome::Unfinished;
     switch (line.kind) {
       case LineKind::Send:
         if (attempt && attempt->outcome == AttemptOutcome::Unfinished) {
@@ -144,7 +148,8 @@ class Decoder {
         break;
       case LineKind::NoEcho:
       case LineKind::WriteFailed:
-        if (!Expecting(attempt, Stage::Echo)) return Misplaced(line.kind == LineKind::NoEcho ? "\"no echo\"" : "\"write failed\"", error);
+        if (!Expecting(attempt, Stage::Echo))
+          return Misplaced(line.kind == LineKind::NoEcho ? "\"no echo\"" : "\"write failed\"", error);
         attempt->outcome = line.kind == LineKind::NoEcho ? AttemptOutcome::NoEcho : AttemptOutcome::WriteFailed;
         break;
       case LineKind::Reply:

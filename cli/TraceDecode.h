@@ -15,17 +15,17 @@ enum class AttemptOutcome { Good, NoEcho, NoReply, BadChecksum, WrongMarker, Wri
 
 struct TraceAttempt {
   AttemptOutcome outcome = AttemptOutcome::Unfinished;
-  bool reopened = false;        // the port was reopened after it ("reopen")
-  bool reopenFailed = false;    // the reopen failed ("reopen failed"): the call gave up
+  bool reopened = false;      // the port was reopened after it ("reopen")
+  bool reopenFailed = false;  // the reopen failed ("reopen failed"): the call gave up
 };
 
 using TraceFrameBytes = std::array<uint8_t, 11>;
 
 struct TraceExchange {
-  int line = 0;                 // line number of its first "send"
-  int64_t startMs = 0;          // time of that line, ms since 1970 (local time taken as UTC)
-  int64_t endMs = 0;            // time of its last line
-  TraceFrameBytes command{};    // the frame sent
+  int line = 0;                          // line number of its first "send"
+  int64_t startMs = 0;                   // time of that line, ms since 1970 (local time taken as UTC)
+  int64_t endMs = 0;                     // time of its last line
+  TraceFrameBytes command{};             // the frame sent
   std::optional<TraceFrameBytes> reply;  // the good reply, when one came
   std::vector<TraceAttempt> attempts;
   bool Good() const { return reply.has_value(); }
@@ -33,7 +33,7 @@ struct TraceExchange {
 
 struct TraceDecode {
   std::vector<TraceExchange> exchanges;
-  int lines = 0;                // lines decoded
+  int lines = 0;  // lines decoded
   // Where decoding stopped early ("line 17: ..."), empty when the whole file decoded.
   std::string stoppedAt;
   // The longest time between two consecutive lines, and the line after it.

@@ -21,9 +21,8 @@ int main(int argc, char** argv) {
   // Only print draws; every other command keeps to the core application.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const std::unique_ptr<QCoreApplication> app = CommandDraws(arguments)
-                                                    ? MakeDrawingApplication(argc, argv)
-                                                    : std::make_unique<QCoreApplication>(argc, argv);
+  const std::unique_ptr<QCoreApplication> app =
+      CommandDraws(arguments) ? MakeDrawingApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("kameya7-cli"));
   try {
     return RunCommandLine(QCoreApplication::arguments(), &PrintSettingsRecord);

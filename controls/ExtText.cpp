@@ -36,8 +36,8 @@ TExtText::~TExtText() {
 }
 
 QString TExtText::RenderedText(Extended x) const {
-  return QLatin1Char(' ') + valueCaption_ + QLatin1Char(' ') + QString::fromStdString(FormatValue(valueFormatUtf8_, x)) +
-         QLatin1Char(' ');
+  return QLatin1Char(' ') + valueCaption_ + QLatin1Char(' ') +
+         QString::fromStdString(FormatValue(valueFormatUtf8_, x)) + QLatin1Char(' ');
 }
 
 bool TExtText::IsOwnEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
@@ -99,15 +99,9 @@ void TExtText::QueryTick() {
 void TExtText::SetBorderStyle(TStaticBorderStyle style) {
   borderStyle_ = style;
   switch (style) {
-    case sbsNone:
-      setFrameStyle(QFrame::NoFrame);
-      break;
-    case sbsSingle:
-      setFrameStyle(QFrame::Box | QFrame::Plain);
-      break;
-    case sbsSunken:
-      setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      break;
+    case sbsNone: setFrameStyle(QFrame::NoFrame); break;
+    case sbsSingle: setFrameStyle(QFrame::Box | QFrame::Plain); break;
+    case sbsSunken: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
   }
   setLineWidth(1);
 }

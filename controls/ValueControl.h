@@ -24,8 +24,7 @@ using TChangeEvent = std::function<void(TValueControl& Sender, Extended OldValue
 // Asks the dialog for a number: Value comes in as the control's current
 // number and the handler replaces it (leaving it untouched keeps the number).
 // QueryCod and ValueAdr are the control's own, passed unchanged.
-using TQueryEvent =
-    std::function<void(TValueControl& Sender, int QueryCod, int ValueAdr, Extended& Value)>;
+using TQueryEvent = std::function<void(TValueControl& Sender, int QueryCod, int ValueAdr, Extended& Value)>;
 
 class TValueControl {
  public:

@@ -30,7 +30,8 @@ void CheckValue(Extended value) {
   try {
     ExtToFloat24(value, bytes);
   } catch (const FloatError&) {
-    FUZZ_CHECK(std::isnan(value) || std::fabs(value) >= std::ldexp(Extended(1), 127) * (1 - std::ldexp(Extended(1), -41)));
+    FUZZ_CHECK(std::isnan(value) ||
+               std::fabs(value) >= std::ldexp(Extended(1), 127) * (1 - std::ldexp(Extended(1), -41)));
     return;
   }
   FUZZ_CHECK(!std::isnan(value));

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "FuzzInteraction.h"
 #include "FuzzCheck.h"
+#include "FuzzInteraction.h"
 #include "LiveComputation.h"
-#include "SettingsView.h"
 #include "SettingsDecode.h"
 #include "SettingsFiles.h"
 #include "SettingsImage.h"
+#include "SettingsView.h"
 
 namespace {
 

@@ -22,12 +22,12 @@ struct ComOpenResult {
 // The system's own text for `systemError` ("Permission denied"), "" for 0.
 std::string ComSystemErrorText(int systemError);
 
-extern uint8_t ComPortNumber;   // port number given to the last ComOpen (0 after ComOpenDevice)
-extern int32_t ComBaudRate;     // baud of the last ComOpen that named a supported rate
-extern bool ComDtrOn, ComRtsOn; // lines given to the last successful ComOpen
+extern uint8_t ComPortNumber;    // port number given to the last ComOpen (0 after ComOpenDevice)
+extern int32_t ComBaudRate;      // baud of the last ComOpen that named a supported rate
+extern bool ComDtrOn, ComRtsOn;  // lines given to the last successful ComOpen
 
 bool ComIsOpen();
-void ComDelay(uint32_t ms);     // busy wait on a monotonic clock
+void ComDelay(uint32_t ms);  // busy wait on a monotonic clock
 // Replaces the busy wait behind ComDelay; window tests shorten the long
 // pauses with it. nullptr puts the spinning wait back.
 using ComDelayFunction = void (*)(uint32_t ms);

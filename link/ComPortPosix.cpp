@@ -25,8 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::milliseconds;
 
-int comFd = -1;          // the open port; -1 while closed
-int32_t comBaud = 0;     // its rate, for the read time-outs
+int comFd = -1;       // the open port; -1 while closed
+int32_t comBaud = 0;  // its rate, for the read time-outs
 
 // A write that makes no progress for this long fails. A line without flow
 // control always drains at its rate, so only a stuck driver or a pseudo-
@@ -102,18 +102,13 @@ ComOpenStatus StatusOf(int error) {
   switch (error) {
     case ENOENT:
     case ENODEV:
-    case ENXIO:
-      return ComOpenStatus::Missing;
-    case EBUSY:
-      return ComOpenStatus::Busy;
+    case ENXIO: return ComOpenStatus::Missing;
+    case EBUSY: return ComOpenStatus::Busy;
     case ENOTTY:
-    case EISDIR:
-      return ComOpenStatus::NotATty;
+    case EISDIR: return ComOpenStatus::NotATty;
     case EACCES:
-    case EPERM:
-      return ComOpenStatus::NoPermission;
-    default:
-      return ComOpenStatus::Failed;
+    case EPERM: return ComOpenStatus::NoPermission;
+    default: return ComOpenStatus::Failed;
   }
 }
 
@@ -196,8 +191,8 @@ bool ComRead(void* buffer, int32_t count) {
   if (count == 0) return true;
   if (comFd < 0 || count < 0) return false;
   auto* bytes = static_cast<uint8_t*>(buffer);
-  const long long totalMs = kReadTotalTimeoutConstantMs +
-                            static_cast<long long>(count) * ReadTotalTimeoutMultiplier(comBaud);
+  const long long totalMs =
+      kReadTotalTimeoutConstantMs + static_cast<long long>(count) * ReadTotalTimeoutMultiplier(comBaud);
   const Clock::time_point totalDeadline = Clock::now() + Milliseconds(totalMs);
   Clock::time_point deadline = totalDeadline;
   int32_t received = 0;

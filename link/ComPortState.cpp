@@ -16,13 +16,11 @@ bool ComRtsOn = false;
 
 namespace {
 
-constexpr std::array<int32_t, 15> kSupportedBaudRates = {
-    110, 300, 600, 1200, 2400, 4800, 9600, 14400,
-    19200, 38400, 56000, 57600, 115200, 128000, 256000};
+constexpr std::array<int32_t, 15> kSupportedBaudRates = {110,   300,   600,   1200,  2400,   4800,   9600,  14400,
+                                                         19200, 38400, 56000, 57600, 115200, 128000, 256000};
 
 bool IsSupportedBaudRate(int32_t baud) {
-  return std::find(kSupportedBaudRates.begin(), kSupportedBaudRates.end(), baud) !=
-         kSupportedBaudRates.end();
+  return std::find(kSupportedBaudRates.begin(), kSupportedBaudRates.end(), baud) != kSupportedBaudRates.end();
 }
 
 constexpr uint32_t kSettleDelayMs = 100;
@@ -54,8 +52,10 @@ ComOpenResult OpenPath(const std::string& path, int32_t baud, bool dtrOn, bool r
   if (const ComOpenResult opened = ComBackendOpen(path, baud); !opened) return opened;
   ComPurge();
   ComDelay(kSettleDelayMs);
-  if (dtrOn) ComSetDtr(); else ComClearDtr();
-  if (rtsOn) ComSetRts(); else ComClearRts();
+  if (dtrOn) ComSetDtr();
+  else ComClearDtr();
+  if (rtsOn) ComSetRts();
+  else ComClearRts();
   ComDtrOn = dtrOn;
   ComRtsOn = rtsOn;
   ComDelay(kSettleDelayMs);
@@ -82,8 +82,9 @@ bool ComReopen() {
   if (!ComIsOpen()) return false;
   ComClose();
   ComDelay(kSettleDelayMs);
-  const bool reopened = openedPath.empty() ? static_cast<bool>(ComOpen(ComPortNumber, ComBaudRate, ComDtrOn, ComRtsOn))
-                                           : static_cast<bool>(ComOpenDevice(openedPath, ComBaudRate, ComDtrOn, ComRtsOn));
+  const bool reopened = openedPath.empty()
+                            ? static_cast<bool>(ComOpen(ComPortNumber, ComBaudRate, ComDtrOn, ComRtsOn))
+                            : static_cast<bool>(ComOpenDevice(openedPath, ComBaudRate, ComDtrOn, ComRtsOn));
   if (!reopened) return false;
   ComDelay(kSettleDelayMs);
   return true;

@@ -73,17 +73,13 @@ ComOpenStatus OpenStatusOf(DWORD error) {
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_FUNCTION:
     case ERROR_BAD_UNIT:
-    case ERROR_DEV_NOT_EXIST:
-      return ComOpenStatus::Missing;
+    case ERROR_DEV_NOT_EXIST: return ComOpenStatus::Missing;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_BUSY:
-      return ComOpenStatus::Busy;
-    case ERROR_PRIVILEGE_NOT_HELD:
-      return ComOpenStatus::NoPermission;
-    default:
-      return ComOpenStatus::Failed;
+    case ERROR_BUSY: return ComOpenStatus::Busy;
+    case ERROR_PRIVILEGE_NOT_HELD: return ComOpenStatus::NoPermission;
+    default: return ComOpenStatus::Failed;
   }
 }
 
@@ -97,8 +93,7 @@ uint32_t ComTickCount() { return GetTickCount(); }
 
 ComOpenResult ComBackendOpen(const std::string& name, int32_t baud) {
   if (name.empty()) return Failure(ComOpenStatus::Missing, ERROR_FILE_NOT_FOUND);
-  comHandle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                          OPEN_EXISTING, 0, nullptr);
+  comHandle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   if (comHandle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     return Failure(OpenStatusOf(error), error);
@@ -115,10 +110,10 @@ ComOpenResult ComBackendOpen(const std::string& name, int32_t baud) {
 std::string ComSystemErrorText(int systemError) {
   if (systemError == 0) return {};
   char* text = nullptr;
-  const DWORD length = FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-      static_cast<DWORD>(systemError), MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT), reinterpret_cast<char*>(&text),
-      0, nullptr);
+  const DWORD length =
+      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, static_cast<DWORD>(systemError), MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT),
+                     reinterpret_cast<char*>(&text), 0, nullptr);
   std::string result = length && text ? std::string(text, length) : "error " + std::to_string(systemError);
   if (text) LocalFree(text);
   while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == '.')) {

@@ -45,8 +45,7 @@ std::optional<unsigned long> NumberAfter(const std::string& name, const std::str
   if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
   const std::string digits = name.substr(prefix.size());
   if (digits.size() > 9) return std::nullopt;
-  if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
-    return std::nullopt;
+  if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) return std::nullopt;
   return std::stoul(digits);
 }
 
@@ -83,8 +82,7 @@ std::optional<PortEntry> ClassifyPort(const fs::path& entry) {
   const std::string name = entry.filename().string();
   if (const auto n = NumberAfter(name, "ttyACM")) return PortEntry{0, *n, name};
   if (const auto n = NumberAfter(name, "ttyUSB")) return PortEntry{1, *n, name};
-  if (const auto n = NumberAfter(name, "ttyS"); n && UartHasHardware(entry))
-    return PortEntry{2, *n, name};
+  if (const auto n = NumberAfter(name, "ttyS"); n && UartHasHardware(entry)) return PortEntry{2, *n, name};
   return std::nullopt;
 }
 

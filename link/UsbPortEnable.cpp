@@ -54,13 +54,12 @@ uint32_t Ticks() { return Clock().ticks ? Clock().ticks() : ComTickCount(); }
 void PumpingWait(uint32_t ms) {
   WaitElapsedTicks(ms, Ticks, [] {
     UI().ProcessEvents();
-    if (Clock().idle) Clock().idle(); else ShortPause();
+    if (Clock().idle) Clock().idle();
+    else ShortPause();
   });
 }
 
-uint32_t WaitAfter(int state) {
-  return state == kStateDisable ? kWaitAfterDisableMs : kWaitAfterEnableMs;
-}
+uint32_t WaitAfter(int state) { return state == kStateDisable ? kWaitAfterDisableMs : kWaitAfterEnableMs; }
 
 }  // namespace
 
@@ -101,8 +100,7 @@ bool FirstHardwareIdMatches(HDEVINFO list, SP_DEVINFO_DATA& device, std::vector<
 bool ShouldRestart(HDEVINFO list, SP_DEVINFO_DATA& device) {
   DWORD capabilities = 0;
   if (!SetupDiGetDeviceRegistryPropertyA(list, &device, SPDRP_CAPABILITIES, nullptr,
-                                         reinterpret_cast<PBYTE>(&capabilities),
-                                         sizeof(capabilities), nullptr))
+                                         reinterpret_cast<PBYTE>(&capabilities), sizeof(capabilities), nullptr))
     return false;
   return capabilities != kCapabilitiesLeftAlone;
 }
@@ -137,8 +135,7 @@ void RestartUsbAdapter() {
 }
 
 bool SetAdapterState(int state) {
-  if (currentList == INVALID_HANDLE_VALUE || (state != kStateDisable && state != kStateEnable))
-    return false;
+  if (currentList == INVALID_HANDLE_VALUE || (state != kStateDisable && state != kStateEnable)) return false;
   SP_PROPCHANGE_PARAMS params{};
   params.ClassInstallHeader.cbSize = sizeof(SP_CLASSINSTALL_HEADER);
   params.ClassInstallHeader.InstallFunction = DIF_PROPERTYCHANGE;
@@ -146,8 +143,7 @@ bool SetAdapterState(int state) {
   params.Scope = DICS_FLAG_GLOBAL;
   params.HwProfile = 0;
   const bool accepted =
-      SetupDiSetClassInstallParamsA(currentList, &currentDevice, &params.ClassInstallHeader,
-                                    sizeof(params)) &&
+      SetupDiSetClassInstallParamsA(currentList, &currentDevice, &params.ClassInstallHeader, sizeof(params)) &&
       SetupDiCallClassInstaller(DIF_PROPERTYCHANGE, currentList, &currentDevice);
   // The wait follows every request, whether or not the installer took it.
   PumpingWait(WaitAfter(state));
@@ -183,8 +179,7 @@ std::string ReadAttribute(const fs::path& file) {
 
 // The kernel writes these in lower-case hex, so the comparison is exact.
 bool IsAdapter(const fs::path& device) {
-  return ReadAttribute(device / "idVendor") == "04d8" &&
-         ReadAttribute(device / "idProduct") == "000a" &&
+  return ReadAttribute(device / "idVendor") == "04d8" && ReadAttribute(device / "idProduct") == "000a" &&
          ReadAttribute(device / "bcdDevice") == "0001";
 }
 
@@ -229,8 +224,7 @@ void RestartUsbAdapter() {
 // so there is nothing to wait for: no wait, and nothing is reported.
 bool SetAdapterState(int state) {
   if (currentDevice.empty() || (state != kStateDisable && state != kStateEnable)) return false;
-  if (!WriteAttribute(currentDevice / "authorized", state == kStateDisable ? "0" : "1"))
-    return false;
+  if (!WriteAttribute(currentDevice / "authorized", state == kStateDisable ? "0" : "1")) return false;
   PumpingWait(WaitAfter(state));
   return true;
 }

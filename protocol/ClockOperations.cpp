@@ -29,9 +29,8 @@ int YearInWindow(int twoDigitYear, int currentYear) {
 
 std::optional<double> DecodeRecord(const uint8_t (&record)[8], int currentYear) {
   if (record[0] & RecordNotValid) return std::nullopt;
-  const auto second = BcdToValue(record[0]), minute = BcdToValue(record[1]),
-             hour = BcdToValue(record[2]), day = BcdToValue(record[4]),
-             month = BcdToValue(record[5]), year = BcdToValue(record[6]);
+  const auto second = BcdToValue(record[0]), minute = BcdToValue(record[1]), hour = BcdToValue(record[2]),
+             day = BcdToValue(record[4]), month = BcdToValue(record[5]), year = BcdToValue(record[6]);
   if (!second || !minute || !hour || !day || !month || !year) return std::nullopt;
   const int fullYear = YearInWindow(*year, currentYear);
   if (!IsValidDateTime(fullYear, *month, *day, *hour, *minute, *second)) return std::nullopt;

@@ -41,7 +41,8 @@ std::optional<uint8_t> LongWriteCode(uint8_t space) { return Lookup(LongWriteCod
 std::optional<CommandCodeDescription> DescribeCommandCode(uint8_t code) {
   for (const OperationRow& row : OperationRows) {
     for (std::size_t space = 0; space < row.codes.size(); ++space) {
-      if (row.codes[space] == code) return CommandCodeDescription{row.operation, static_cast<uint8_t>(space), row.width};
+      if (row.codes[space] == code)
+        return CommandCodeDescription{row.operation, static_cast<uint8_t>(space), row.width};
     }
   }
   switch (code) {

@@ -15,8 +15,16 @@ inline constexpr uint8_t StorageReadBeginCode = 17;
 inline constexpr uint8_t StorageReadEndCode = 18;
 inline constexpr uint8_t VersionReadCode = 19;
 
-enum class CommandOperation { Read, WriteByte, WriteWord, WriteFloat, WriteLong, StorageReadBegin, StorageReadEnd,
-                              VersionRead };
+enum class CommandOperation {
+  Read,
+  WriteByte,
+  WriteWord,
+  WriteFloat,
+  WriteLong,
+  StorageReadBegin,
+  StorageReadEnd,
+  VersionRead
+};
 
 // What a command code asks for, read from the same rows as the codes above.
 struct CommandCodeDescription {

@@ -54,19 +54,17 @@ bool IsValidDate(int year, int month, int day) {
 }
 
 bool IsValidTime(int hour, int minute, int second, int millisecond) {
-  return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 &&
-         millisecond >= 0 && millisecond < 1000;
+  return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 && millisecond >= 0 &&
+         millisecond < 1000;
 }
 
 bool IsValidDateTime(int year, int month, int day, int hour, int minute, int second) {
   return IsValidDate(year, month, day) && IsValidTime(hour, minute, second);
 }
 
-double EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
-                      int millisecond) {
+double EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
   const auto date = static_cast<double>(DaysFromCivil(year, month, day) - EpochDays);
-  const double time =
-      static_cast<double>(((hour * 60 + minute) * 60 + second) * 1000 + millisecond) / MsPerDay;
+  const double time = static_cast<double>(((hour * 60 + minute) * 60 + second) * 1000 + millisecond) / MsPerDay;
   return date >= 0 ? date + time : date - time;
 }
 
@@ -85,8 +83,7 @@ DateTimeParts DecodeDateTime(double dateTime) {
   return parts;
 }
 
-void DecodeDateTime(double dateTime, int& year, int& month, int& day, int& hour, int& minute,
-                    int& second) {
+void DecodeDateTime(double dateTime, int& year, int& month, int& day, int& hour, int& minute, int& second) {
   const DateTimeParts parts = DecodeDateTime(dateTime);
   year = parts.year;
   month = parts.month;

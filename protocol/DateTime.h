@@ -23,13 +23,11 @@ int64_t DaysFromCivil(int64_t year, int month, int day);
 void CivilFromDays(int64_t days, int& year, int& month, int& day);
 
 // Callers pass a valid date and time (IsValidDateTime).
-double EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
-                      int millisecond = 0);
+double EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond = 0);
 
 // Splits the double, rounded to the nearest millisecond.
 DateTimeParts DecodeDateTime(double dateTime);
-void DecodeDateTime(double dateTime, int& year, int& month, int& day, int& hour, int& minute,
-                    int& second);
+void DecodeDateTime(double dateTime, int& year, int& month, int& day, int& hour, int& minute, int& second);
 
 // 1 = Monday ... 7 = Sunday.
 int DayOfWeek(double dateTime);

@@ -15,9 +15,7 @@ bool ReadEight(uint8_t space, int32_t address) {
   return code && SendCommand(*code, WireAddress(address), 0);
 }
 
-uint16_t ReplyWord(int index) {
-  return static_cast<uint16_t>(ReplyFrame[index] | ReplyFrame[index + 1] << 8);
-}
+uint16_t ReplyWord(int index) { return static_cast<uint16_t>(ReplyFrame[index] | ReplyFrame[index + 1] << 8); }
 
 uint32_t ReplyLong(int index) {
   return static_cast<uint32_t>(ReplyWord(index)) | static_cast<uint32_t>(ReplyWord(index + 2)) << 16;
@@ -37,8 +35,7 @@ bool ReadWord(uint8_t space, int32_t address, uint16_t& value) {
   return true;
 }
 
-bool ReadFourWords(uint8_t space, int32_t address, uint16_t& w0, uint16_t& w1, uint16_t& w2,
-                   uint16_t& w3) {
+bool ReadFourWords(uint8_t space, int32_t address, uint16_t& w0, uint16_t& w1, uint16_t& w2, uint16_t& w3) {
   if (!ReadEight(space, address)) return false;
   w0 = ReplyWord(1);
   w1 = ReplyWord(3);
@@ -81,8 +78,7 @@ bool WriteFloat(uint8_t space, int32_t address, Extended value) {
   if (!code) return false;
   uint8_t bytes[3];
   ExtToFloat24(value, bytes);
-  const uint32_t data = bytes[0] | static_cast<uint32_t>(bytes[1]) << 8 |
-                        static_cast<uint32_t>(bytes[2]) << 16;
+  const uint32_t data = bytes[0] | static_cast<uint32_t>(bytes[1]) << 8 | static_cast<uint32_t>(bytes[2]) << 16;
   return SendCommand(*code, WireAddress(address), data);
 }
 

@@ -39,9 +39,7 @@ void BuildCommandFrame(uint8_t code, uint16_t address, uint32_t data) {
   CommandFrame[10] = FrameChecksum(CommandFrame);
 }
 
-bool ReplyIsValid() {
-  return ReplyFrame[9] == ReplyMarker && FrameChecksum(ReplyFrame) == ReplyFrame[10];
-}
+bool ReplyIsValid() { return ReplyFrame[9] == ReplyMarker && FrameChecksum(ReplyFrame) == ReplyFrame[10]; }
 
 void ReportAttempt() {
   if (!SearchActive) return;

@@ -36,8 +36,7 @@ bool ReadVersion(uint16_t& version);
 bool ReadByte(uint8_t space, int32_t address, uint8_t& value);
 bool ReadWord(uint8_t space, int32_t address, uint16_t& value);
 // w0 is the word at the address, w3 the word at address + 6.
-bool ReadFourWords(uint8_t space, int32_t address, uint16_t& w0, uint16_t& w1, uint16_t& w2,
-                   uint16_t& w3);
+bool ReadFourWords(uint8_t space, int32_t address, uint16_t& w0, uint16_t& w1, uint16_t& w2, uint16_t& w3);
 bool ReadFloat(uint8_t space, int32_t address, Extended& value);
 bool ReadLong(uint8_t space, int32_t address, uint32_t& value);
 bool ReadBlock(uint8_t space, int32_t address, uint8_t (&block)[8]);

@@ -18,7 +18,7 @@ double FractionalLinear(const std::array<double, 3>& xs, const std::array<double
   // Solve a + b x_i - c x_i y_i = y_i for the three points.
   const double d = xs[1] - xs[0];
   if (std::fabs(d) < kTiny) return 0.0;
-  const double slope = (ys[1] - ys[0]) / d;               // of y
+  const double slope = (ys[1] - ys[0]) / d;                    // of y
   const double slopeXY = (xs[1] * ys[1] - xs[0] * ys[0]) / d;  // of x*y
   const double m = xs[2] * ys[2] - xs[2] * slopeXY - xs[0] * ys[0] + xs[0] * slopeXY;
   if (std::fabs(m) < kTiny) return 0.0;

@@ -47,8 +47,8 @@ class CraneModel {
   std::optional<uint8_t> pinnedStatus_;
   std::optional<double> pinnedLoadPercent_;
   std::optional<double> lastHostSeconds_;
-  double workTime_ = 0.0;         // seconds the crane has worked
-  double unaccountedSeconds_ = 0; // operating time not yet in RAM 164
+  double workTime_ = 0.0;          // seconds the crane has worked
+  double unaccountedSeconds_ = 0;  // operating time not yet in RAM 164
   CraneState state_;
   uint32_t ditherSeed_ = 0x9E3779B9u;
 };

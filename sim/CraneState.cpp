@@ -37,8 +37,9 @@ double LoadedAngle(const CraneState& state) {
 
 double ReachOf(const CraneState& state) {
   const auto& l = crane::kLength.values;
-  const double correction = crane::kReachCorrectionShort + (crane::kReachCorrectionLong - crane::kReachCorrectionShort) *
-                                                               (state.boomLength - l[0]) / (l[2] - l[0]);
+  const double correction =
+      crane::kReachCorrectionShort +
+      (crane::kReachCorrectionLong - crane::kReachCorrectionShort) * (state.boomLength - l[0]) / (l[2] - l[0]);
   const double theta = Radians(LoadedAngle(state));
   return crane::kReachOffset + std::cos(theta) * state.boomLength + std::sin(theta) * correction;
 }
@@ -56,8 +57,6 @@ std::array<uint16_t, 8> ConverterCodes(const CraneState& state, bool missingRefe
           0};
 }
 
-uint8_t StatusByteOf(const CraneState& state) {
-  return uint8_t(~(state.commands << 1) & 0xFE);
-}
+uint8_t StatusByteOf(const CraneState& state) { return uint8_t(~(state.commands << 1) & 0xFE); }
 
 }  // namespace sim

@@ -45,12 +45,10 @@ using namespace layout;
 
 // Message texts of discrete channels 1..7: hoist up, hoist down, luff out,
 // luff in, slew right, slew left, telescope.
-const char* const kChannelMessages[7] = {
-    "\xCF\xCE\xC4\xDA", "\xD1\xCF\xD3\xD1", "\xC2\xDB\xCB+", "\xC2\xDB\xCB-",
-    "\xCF\xCE\xC2>",    "\xCF\xCE\xC2<",    "\xD2\xC5\xCB\xC5"};
+const char* const kChannelMessages[7] = {"\xCF\xCE\xC4\xDA", "\xD1\xCF\xD3\xD1", "\xC2\xDB\xCB+",   "\xC2\xDB\xCB-",
+                                         "\xCF\xCE\xC2>",    "\xCF\xCE\xC2<",    "\xD2\xC5\xCB\xC5"};
 // Mode names, 14 characters each: "1 Стрела 20 м " ...
-const char* const kModeNameLines[3] = {"1 \xD1\xF2\xF0\xE5\xEB\xE0 20 \xEC ",
-                                       "2 \xD1\xF2\xF0\xE5\xEB\xE0 30 \xEC ",
+const char* const kModeNameLines[3] = {"1 \xD1\xF2\xF0\xE5\xEB\xE0 20 \xEC ", "2 \xD1\xF2\xF0\xE5\xEB\xE0 30 \xEC ",
                                        "3 \xD1\xF2\xF0\xE5\xEB\xE0 40 \xEC "};
 constexpr int kModeNameLineCount = 16;
 constexpr std::size_t kModeNameWidth = 14;
@@ -76,8 +74,7 @@ const ServiceText kServiceInfo[] = {
 };
 
 // Cycles per load class (10 %, 20 %, ... 130 %) of a crane some months in use.
-const std::array<uint32_t, kHistogramClasses> kHistogram{412, 655, 803, 940, 871, 702, 530,
-                                                         391, 240, 121, 18,  6,   2};
+const std::array<uint32_t, kHistogramClasses> kHistogram{412, 655, 803, 940, 871, 702, 530, 391, 240, 121, 18, 6, 2};
 
 void PutRecord(std::vector<uint8_t>& memory, uint32_t address, const ClockRecord& record) {
   for (std::size_t i = 0; i < record.size(); ++i) At(memory, address + uint32_t(i)) = record[i];
@@ -126,8 +123,7 @@ void FillSensors(std::vector<uint8_t>& settings) {
   At(settings, kWindSensorFitted) = 255;
   At(settings, kWeighingMethod) = 0;
   At(settings, kAveraging) = 5;
-  for (int k = 0; k < 7; ++k)
-    PutCountedText(settings, kChannelTexts + kChannelTextSlot * k, kChannelMessages[k]);
+  for (int k = 0; k < 7; ++k) PutCountedText(settings, kChannelTexts + kChannelTextSlot * k, kChannelMessages[k]);
 }
 
 void FillCalibration(std::vector<uint8_t>& settings) {
@@ -191,9 +187,8 @@ void FillLog(std::vector<uint8_t>& storage) {
     double reach, weight, load, azimuth;
   };
   const Entry entries[crane::kDefaultLogRecords] = {
-      {5, 0x01, 11.2, 2.10, 26.0, 12.0},  {6, 0x14, 24.8, 2.10, 64.5, 95.0},
-      {9, 0x01, 11.0, 3.40, 42.1, 14.0},  {10, 0x14, 27.3, 3.40, 118.6, 101.0},
-      {14, 0x01, 10.8, 1.25, 15.3, 10.0}, {15, 0x14, 20.6, 1.25, 31.9, 82.0},
+      {5, 0x01, 11.2, 2.10, 26.0, 12.0},    {6, 0x14, 24.8, 2.10, 64.5, 95.0},  {9, 0x01, 11.0, 3.40, 42.1, 14.0},
+      {10, 0x14, 27.3, 3.40, 118.6, 101.0}, {14, 0x01, 10.8, 1.25, 15.3, 10.0}, {15, 0x14, 20.6, 1.25, 31.9, 82.0},
   };
   for (uint32_t i = 0; i < crane::kDefaultLogRecords; ++i) {
     const Entry& e = entries[i];

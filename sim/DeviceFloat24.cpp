@@ -22,7 +22,7 @@ Float24Bytes EncodeFloat24(double value) {
   if (std::isinf(magnitude) || magnitude >= std::ldexp(1.0, kBias)) return Largest(negative);
   int exponent = 0;
   const double mantissa = std::frexp(magnitude, &exponent);  // [0.5, 1)
-  const double significand = mantissa * 2.0;                  // [1, 2)
+  const double significand = mantissa * 2.0;                 // [1, 2)
   exponent -= 1;
   const auto fraction = static_cast<uint32_t>(std::floor((significand - 1.0) * (1 << kFractionBits)));
   return {uint8_t(exponent + kBias), uint8_t(((fraction >> 8) & 0x7F) | (negative ? 0x80 : 0)),

@@ -10,15 +10,12 @@ uint8_t FrameChecksum(const Frame& frame) {
   return uint8_t(sum);
 }
 
-bool IsCommandFrame(const Frame& frame) {
-  return frame[9] == kCommandMarker && frame[10] == FrameChecksum(frame);
-}
+bool IsCommandFrame(const Frame& frame) { return frame[9] == kCommandMarker && frame[10] == FrameChecksum(frame); }
 
 Command DecodeCommand(const Frame& frame) {
   Command command;
   command.code = frame[0];
-  command.data = uint32_t(frame[1]) | uint32_t(frame[2]) << 8 | uint32_t(frame[3]) << 16 |
-                 uint32_t(frame[4]) << 24;
+  command.data = uint32_t(frame[1]) | uint32_t(frame[2]) << 8 | uint32_t(frame[3]) << 16 | uint32_t(frame[4]) << 24;
   command.address = uint16_t(frame[7] | frame[8] << 8);
   return command;
 }

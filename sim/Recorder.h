@@ -16,12 +16,26 @@ namespace sim {
 
 // Codes of the command table.
 enum CommandCode : uint8_t {
-  kReadRam = 0, kWriteRamByte = 1, kWriteRamWord = 2, kWriteRamFloat = 3, kWriteRamLong = 4,
-  kReadClock = 5, kWriteClockLong = 6,
-  kReadStorage = 7, kWriteStorageByte = 8, kWriteStorageWord = 9, kWriteStorageFloat = 10, kWriteStorageLong = 11,
-  kReadSettings = 12, kWriteSettingsByte = 13, kWriteSettingsWord = 14, kWriteSettingsFloat = 15,
+  kReadRam = 0,
+  kWriteRamByte = 1,
+  kWriteRamWord = 2,
+  kWriteRamFloat = 3,
+  kWriteRamLong = 4,
+  kReadClock = 5,
+  kWriteClockLong = 6,
+  kReadStorage = 7,
+  kWriteStorageByte = 8,
+  kWriteStorageWord = 9,
+  kWriteStorageFloat = 10,
+  kWriteStorageLong = 11,
+  kReadSettings = 12,
+  kWriteSettingsByte = 13,
+  kWriteSettingsWord = 14,
+  kWriteSettingsFloat = 15,
   kWriteSettingsLong = 16,
-  kStorageReadBegin = 17, kStorageReadEnd = 18, kReadVersion = 19,
+  kStorageReadBegin = 17,
+  kStorageReadEnd = 18,
+  kReadVersion = 19,
 };
 
 enum SpaceNumber : int { kSpaceRam = 0, kSpaceStorage = 1, kSpaceSettings = 2, kSpaceClock = 3 };
@@ -42,7 +56,7 @@ struct Transmission {
   int delayMsBefore = 0;  // wait this long before sending
 };
 
-struct LineEvent {             // for the trace
+struct LineEvent {  // for the trace
   enum Kind { kCommand, kReply, kNoReply, kGarbage, kNoise };
   Kind kind = kCommand;
   std::vector<uint8_t> bytes;

@@ -54,8 +54,14 @@ ClockRecord RecordOfNaiveSeconds(int64_t seconds) {
   int year = 0, month = 0, day = 0;
   CivilFromDays(days, year, month, day);
   const int weekday = int(((days % 7) + 7 + 3) % 7) + 1;  // 1970-01-01 was a Thursday (4)
-  return {ToBcd(int(secondOfDay % 60)), ToBcd(int(secondOfDay / 60 % 60)), ToBcd(int(secondOfDay / 3600)),
-          ToBcd(weekday), ToBcd(day), ToBcd(month), ToBcd(((year % 100) + 100) % 100), 0};
+  return {ToBcd(int(secondOfDay % 60)),
+          ToBcd(int(secondOfDay / 60 % 60)),
+          ToBcd(int(secondOfDay / 3600)),
+          ToBcd(weekday),
+          ToBcd(day),
+          ToBcd(month),
+          ToBcd(((year % 100) + 100) % 100),
+          0};
 }
 
 std::optional<int64_t> NaiveSecondsOfRecord(const ClockRecord& record) {
@@ -72,8 +78,7 @@ int64_t HostNaiveNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return NaiveSeconds(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                      local.tm_sec);
+  return NaiveSeconds(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 ClockRecord RecorderClock::Read(int64_t hostNaiveNow) const {

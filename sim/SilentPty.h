@@ -17,7 +17,7 @@ class SilentPty {
   SilentPty(const SilentPty&) = delete;
   SilentPty& operator=(const SilentPty&) = delete;
 
-  bool Start();                    // creates the pty; false when the system refuses
+  bool Start();  // creates the pty; false when the system refuses
   void Stop();
   std::string DevicePath() const;  // the slave path to open ("" before Start)
   std::size_t BytesReceived() const;

@@ -21,8 +21,8 @@
 namespace sim {
 
 namespace {
-constexpr int kPollMs = 20;              // the crane model's step while the line is quiet
-constexpr int kIdleMs = 5;               // wait while nobody holds the slave open
+constexpr int kPollMs = 20;  // the crane model's step while the line is quiet
+constexpr int kIdleMs = 5;   // wait while nobody holds the slave open
 constexpr int64_t kFlushIntervalNs = 200'000'000;
 constexpr std::size_t kReadChunk = 512;
 

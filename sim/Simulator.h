@@ -18,33 +18,33 @@ namespace sim {
 constexpr std::size_t kMemorySize = 65536;  // every space; addresses wrap at 16 bits
 
 struct Faults {
-  bool noEcho = false;           // frames are not echoed
-  bool silence = false;          // nothing at all is sent back
-  bool shortReply = false;       // the reply lacks its last byte
-  int badChecksumEvery = 0;      // every Nth reply has a wrong checksum (1 = all)
-  int dropEvery = 0;             // every Nth reply is lost: the frame is echoed, nothing follows
-  bool wrongMarker = false;      // reply marker 0x54
-  int failSpace = -1;            // with failAddress: no reply to a read/write of this space at this address (-1 = off)
+  bool noEcho = false;       // frames are not echoed
+  bool silence = false;      // nothing at all is sent back
+  bool shortReply = false;   // the reply lacks its last byte
+  int badChecksumEvery = 0;  // every Nth reply has a wrong checksum (1 = all)
+  int dropEvery = 0;         // every Nth reply is lost: the frame is echoed, nothing follows
+  bool wrongMarker = false;  // reply marker 0x54
+  int failSpace = -1;        // with failAddress: no reply to a read/write of this space at this address (-1 = off)
   int failAddress = -1;
-  int replyDelayMs = 0;          // delay between echo and reply
-  int failFirstAttempts = 0;     // the next N command frames get no reply at all (then it answers normally)
-  bool noiseBetweenFrames = false; // garbage bytes are sent after each reply
-  int ignoreWriteSpace = -1;     // with ignoreWriteAddress: writes of this space at this address are
-  int ignoreWriteAddress = -1;   // answered as usual but not stored (-1 = off)
+  int replyDelayMs = 0;             // delay between echo and reply
+  int failFirstAttempts = 0;        // the next N command frames get no reply at all (then it answers normally)
+  bool noiseBetweenFrames = false;  // garbage bytes are sent after each reply
+  int ignoreWriteSpace = -1;        // with ignoreWriteAddress: writes of this space at this address are
+  int ignoreWriteAddress = -1;      // answered as usual but not stored (-1 = off)
 };
 
 struct Options {
-  std::string linkPath;          // symlink to create to the pty's device ("" = none)
+  std::string linkPath;  // symlink to create to the pty's device ("" = none)
   uint16_t firmwareVersion = 0x0103;
-  std::string stateDir;          // keeps the memories between runs ("" = none)
-  std::string tracePath;         // trace of every frame ("" = none)
-  bool paced = false;            // pace output at 38400 baud 8N2 (286.5 us a byte)
-  bool missingReference = false; // reference converter code <= 200
-  bool craneMoves = true;        // the simulated crane moves (tests switch it off for fixed codes)
+  std::string stateDir;           // keeps the memories between runs ("" = none)
+  std::string tracePath;          // trace of every frame ("" = none)
+  bool paced = false;             // pace output at 38400 baud 8N2 (286.5 us a byte)
+  bool missingReference = false;  // reference converter code <= 200
+  bool craneMoves = true;         // the simulated crane moves (tests switch it off for fixed codes)
   Faults faults;
 };
 
-struct Memories {                // what the recorder holds
+struct Memories {  // what the recorder holds
   std::vector<uint8_t> ram = std::vector<uint8_t>(kMemorySize);
   std::vector<uint8_t> storage = std::vector<uint8_t>(kMemorySize);
   std::vector<uint8_t> settings = std::vector<uint8_t>(kMemorySize);
@@ -59,13 +59,13 @@ class FrameTrace;
 class Simulator {
  public:
   explicit Simulator(Options options = {});
-  ~Simulator();                           // stops the thread, closes the pty
+  ~Simulator();  // stops the thread, closes the pty
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
-  bool Start();                           // creates the pty, starts serving on a thread
+  bool Start();  // creates the pty, starts serving on a thread
   void Stop();
-  std::string DevicePath() const;         // the pty slave path the program opens
+  std::string DevicePath() const;  // the pty slave path the program opens
 
   // Runs f with the memories locked (for tests to set up or inspect). The
   // running clock record (clock bytes 0..7) is refreshed before f runs; the
@@ -89,23 +89,25 @@ class Simulator {
   // port by its link finds the recorder again.
   void Unplug();
   bool Plug();
-  std::vector<std::array<uint8_t, 11>> ReceivedFrames() const; // every command frame received, in order
+  std::vector<std::array<uint8_t, 11>> ReceivedFrames() const;  // every command frame received, in order
   void ClearReceived();
-  void SetConverterCode(int channel, uint16_t code); // fixes a converter word (RAM 32 + 2*channel); stops the crane model for that channel
-  void ReleaseConverterCode(int channel); // gives the channel back to the crane model
-  void SetStatusByte(uint8_t value);      // RAM 6 (fixed until ReleaseStatusByte)
+  void SetConverterCode(
+      int channel,
+      uint16_t code);  // fixes a converter word (RAM 32 + 2*channel); stops the crane model for that channel
+  void ReleaseConverterCode(int channel);  // gives the channel back to the crane model
+  void SetStatusByte(uint8_t value);       // RAM 6 (fixed until ReleaseStatusByte)
   void ReleaseStatusByte();
-  void SetCurrentLoadPercent(double percent); // fixes RAM 311, the firmware's load in percent
+  void SetCurrentLoadPercent(double percent);  // fixes RAM 311, the firmware's load in percent
   void ReleaseCurrentLoadPercent();
 
   // Extras for tests and the program.
   void SetCraneMoves(bool moves);
-  int64_t ClockOffsetSeconds() const;     // recorder clock = host local time + this
+  int64_t ClockOffsetSeconds() const;  // recorder clock = host local time + this
   void SetClockOffsetSeconds(int64_t seconds);
-  int StorageReadBegins() const;          // command 17 frames answered so far
-  int StorageReadEnds() const;            // command 18 frames answered so far
+  int StorageReadBegins() const;  // command 17 frames answered so far
+  int StorageReadEnds() const;    // command 18 frames answered so far
   bool IsPlugged() const;
-  void FlushState();                      // writes the state dir now (no-op without one)
+  void FlushState();  // writes the state dir now (no-op without one)
 
  private:
   Memories& LockedMemories();
@@ -119,18 +121,18 @@ class Simulator {
   void FlushStateIfDue(bool force);
 
   Options options_;
-  mutable std::mutex mutex_;              // guards the recorder core and its memories
+  mutable std::mutex mutex_;  // guards the recorder core and its memories
   std::unique_ptr<Recorder> recorder_;
   std::unique_ptr<PacedWriter> writer_;
   std::unique_ptr<FrameTrace> trace_;
   std::unique_ptr<CraneModel> crane_;
-  mutable std::mutex ptyMutex_;                 // guards masterFd_ against Unplug/Plug during serving
+  mutable std::mutex ptyMutex_;  // guards masterFd_ against Unplug/Plug during serving
   int masterFd_ = -1;
   std::string devicePath_;
   std::thread thread_;
   std::atomic<bool> running_{false};
   std::atomic<bool> stateDirty_{false};
-  std::mutex flushMutex_;                 // one state-dir writer at a time
+  std::mutex flushMutex_;  // one state-dir writer at a time
   int64_t lastFlushNs_ = 0;
 };
 

@@ -136,7 +136,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       result.error = "unknown option: " + name;
     }
   }
-  if (result.error.empty() && !result.help && !result.version && options.linkPath.empty()) result.error = "--link PATH is required";
+  if (result.error.empty() && !result.help && !result.version && options.linkPath.empty())
+    result.error = "--link PATH is required";
   return result;
 }
 

@@ -11,7 +11,7 @@ struct CommandLine {
   Options options;
   bool help = false;
   bool version = false;  // --version: print the simulator's version
-  std::string error;  // non-empty when the arguments were not understood
+  std::string error;     // non-empty when the arguments were not understood
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);  // without the program name

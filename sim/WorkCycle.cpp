@@ -17,12 +17,16 @@ constexpr std::array<double, 3> kLengths{30.0, 40.0, 20.0};  // a new length eve
 constexpr int kCyclesPerLength = 3;
 constexpr std::array<double, 5> kDropAngles{35.0, 45.0, 30.0, 50.0, 40.0};
 constexpr std::array<double, 4> kSlews{85.0, 120.0, 60.0, 150.0};
-constexpr std::array<double, 12> kLoadShares{0.45, 0.70, 0.25, 0.90, 0.60, 1.05,
-                                             0.35, 0.80, 0.55, 1.15, 0.20, 0.65};
+constexpr std::array<double, 12> kLoadShares{0.45, 0.70, 0.25, 0.90, 0.60, 1.05, 0.35, 0.80, 0.55, 1.15, 0.20, 0.65};
 
 enum CommandBit : uint8_t {
-  kHoistUp = 1 << 0, kHoistDown = 1 << 1, kLuffOut = 1 << 2, kLuffIn = 1 << 3,
-  kSlewRight = 1 << 4, kSlewLeft = 1 << 5, kTelescope = 1 << 6,
+  kHoistUp = 1 << 0,
+  kHoistDown = 1 << 1,
+  kLuffOut = 1 << 2,
+  kLuffIn = 1 << 3,
+  kSlewRight = 1 << 4,
+  kSlewLeft = 1 << 5,
+  kTelescope = 1 << 6,
 };
 
 double Smooth(double from, double to, double begin, double end, double t) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "SimulatorCommandLine.h"
 #include "Simulator.h"
+#include "SimulatorCommandLine.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -10,8 +10,8 @@
 #include "VersionText.h"
 
 TAbout_Form::TAbout_Form(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       Image1(new QLabel(this)),
       Label1(new QLabel(QStringLiteral("Версия программы: 01.01"), this)),
       Button1(new QPushButton(QStringLiteral("ЗАКРЫТЬ"), this)) {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -32,10 +32,8 @@ namespace {
 
 void Save(QWidget* window, const QString& folder, const QString& name) {
   const QString path = QDir(folder).filePath(name);
-  if (window->grab().save(path))
-    std::printf("%s\n", QDir::toNativeSeparators(path).toLocal8Bit().constData());
-  else
-    std::fprintf(stderr, "cannot save %s\n", path.toLocal8Bit().constData());
+  if (window->grab().save(path)) std::printf("%s\n", QDir::toNativeSeparators(path).toLocal8Bit().constData());
+  else std::fprintf(stderr, "cannot save %s\n", path.toLocal8Bit().constData());
   std::fflush(stdout);
 }
 
@@ -93,7 +91,8 @@ const ShownWindow kWindows[] = {
     {"sensors.png", []() -> QWidget* { return Sens_Form; }, [] { ShowPlain(Sens_Form); }, [] { Sens_Form->hide(); }},
     {"capacity-table.png", []() -> QWidget* { return MaxVes_Form; }, [] { ShowPlain(MaxVes_Form); },
      [] { MaxVes_Form->hide(); }},
-    {"cylinder.png", []() -> QWidget* { return Gidro_Form; }, [] { ShowPlain(Gidro_Form); }, [] { Gidro_Form->hide(); }},
+    {"cylinder.png", []() -> QWidget* { return Gidro_Form; }, [] { ShowPlain(Gidro_Form); },
+     [] { Gidro_Form->hide(); }},
     {"wind-calibration.png", []() -> QWidget* { return Just_Azimut_Form; }, [] { ShowPlain(Just_Azimut_Form); },
      [] { Just_Azimut_Form->hide(); }},
     {"reach-calibration.png", []() -> QWidget* { return Just_Dlina_Form; }, [] { ShowPlain(Just_Dlina_Form); },
@@ -101,7 +100,8 @@ const ShownWindow kWindows[] = {
     {"angle-calibration.png", []() -> QWidget* { return Just_Ugol_Form; }, [] { ShowPlain(Just_Ugol_Form); },
      [] { Just_Ugol_Form->hide(); }},
     {"weighing.png", []() -> QWidget* { return Ves_Form; }, [] { ShowPlain(Ves_Form); }, [] { Ves_Form->hide(); }},
-    {"deflection.png", []() -> QWidget* { return Vylet_Form; }, [] { ShowPlain(Vylet_Form); }, [] { Vylet_Form->hide(); }},
+    {"deflection.png", []() -> QWidget* { return Vylet_Form; }, [] { ShowPlain(Vylet_Form); },
+     [] { Vylet_Form->hide(); }},
     {"service-information.png", []() -> QWidget* { return Info_Form; }, [] { ShowPlain(Info_Form); },
      [] { Info_Form->hide(); }},
     {"calibration-check.png", []() -> QWidget* { return Test_Form; }, [] { ShowPlain(Test_Form); },

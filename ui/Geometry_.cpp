@@ -60,8 +60,8 @@ TSpinExtEdit* MakeHiddenEdit(QWidget* parent, int top, const SpinEditDesign& des
 
 // The address of sensitivity cell S_<reach>_<angle> in the load-sensor record.
 int SensitivityValueAdr(std::size_t cell) {
-  return static_cast<int>(LoadTableGroupSize * SensitivityReachPoint(cell) + NormalisationTableAddr -
-                          LoadTablesAddr + 3 * SensitivityAnglePoint(cell));
+  return static_cast<int>(LoadTableGroupSize * SensitivityReachPoint(cell) + NormalisationTableAddr - LoadTablesAddr +
+                          3 * SensitivityAnglePoint(cell));
 }
 
 std::string FaultMessage(const SensitivityFault& fault) {
@@ -281,10 +281,8 @@ void TGeometry_Form::FormShow() {
   const bool changed = SettingsChanged;
   for (TSpinExtEdit* angle : {Alpha, Ug_min, Ug_mid, Ug_max}) angle->SetValueFormat(QString::fromUtf8(kAnglePattern));
   TSpinExtEdit::InitAll(this);
-  if (ImageByte(WindSensorAddr) != 0)
-    RadioButton3->setChecked(true);
-  else
-    RadioButton4->setChecked(true);
+  if (ImageByte(WindSensorAddr) != 0) RadioButton3->setChecked(true);
+  else RadioButton4->setChecked(true);
   Button1->setFocus();
   UI().ProcessEvents();
   // Rewriting the wind sensor byte above is no change of the settings.

@@ -31,17 +31,17 @@ class TGeometry_Form : public TDialogWindow {
 
   // The visible table.
   QGroupBox* GroupBox1;
-  QLabel* Label1;  // "Мин."   over the reaches
-  QLabel* Label2;  // "Сред."
-  QLabel* Label3;  // "Макс."
-  QLabel* Label7;  // "Вылет"
+  QLabel* Label1;        // "Мин."   over the reaches
+  QLabel* Label2;        // "Сред."
+  QLabel* Label3;        // "Макс."
+  QLabel* Label7;        // "Вылет"
   TSpinExtEdit* Dl_min;  // reference reaches, ValueAdr 0, 3, 6
   TSpinExtEdit* Dl_mid;
   TSpinExtEdit* Dl_max;
-  QLabel* Label11;  // "Макс."  over the capacities: the largest belongs to the smallest reach
-  QLabel* Label10;  // "Сред."
-  QLabel* Label9;   // "Мин."
-  QLabel* Label8;   // "Грузоподъемность"
+  QLabel* Label11;             // "Макс."  over the capacities: the largest belongs to the smallest reach
+  QLabel* Label10;             // "Сред."
+  QLabel* Label9;              // "Мин."
+  QLabel* Label8;              // "Грузоподъемность"
   TSpinExtEdit* SpinExtEdit1;  // capacities at 707, 710, 713 (ValueAdr 0, 3, 6)
   TSpinExtEdit* SpinExtEdit2;
   TSpinExtEdit* SpinExtEdit3;

@@ -15,10 +15,10 @@ class TGidro_Form : public TDialogWindow {
  public:
   TGidro_Form();
 
-  QCheckBox* CheckBox1;        // "Компенсировать давление в штоке"
-  QLabel* Label25;             // "Шток /поршень:"
-  TSpinExtEdit* SpinExtEdit19; // area ratio
-  QPushButton* Button1;        // "ЗАКРЫТЬ"
+  QCheckBox* CheckBox1;         // "Компенсировать давление в штоке"
+  QLabel* Label25;              // "Шток /поршень:"
+  TSpinExtEdit* SpinExtEdit19;  // area ratio
+  QPushButton* Button1;         // "ЗАКРЫТЬ"
 
   // Follows the switch in the settings: sets the check box (which, when its
   // state changes, runs CheckBox1Click and so this handler again, nested),

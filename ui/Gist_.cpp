@@ -53,8 +53,8 @@ constexpr int kRowsShown = 18;
 
 // Thirteen class labels fit under their bars in this size.
 constexpr int kChartLabelPixels = 11;
-const QColor kNormalBars(0, 128, 0);   // green
-const QColor kOverloadBars(255, 0, 0); // red
+const QColor kNormalBars(0, 128, 0);    // green
+const QColor kOverloadBars(255, 0, 0);  // red
 const QColor kHighLoadText(255, 0, 0);
 const QColor kLoadText(0, 0, 0);
 
@@ -86,8 +86,7 @@ struct FlagScope {
 
 }  // namespace
 
-TGist_Form::TGist_Form()
-    : TDialogWindow("Gist_Form", "проверка регистрации параметров", kClientWidth, kClientHeight) {
+TGist_Form::TGist_Form() : TDialogWindow("Gist_Form", "проверка регистрации параметров", kClientWidth, kClientHeight) {
   PageControl1 = new QTabWidget(this);
   PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
   BuildStatisticsPage();
@@ -317,9 +316,8 @@ void TGist_Form::ShowLogRecord() {
   const bool azimuthShown = AzimuthColumnShown(AzimuthColumnOn);
   const auto record = ReadLogRecord(LogIndex, azimuthShown);
   if (!record) return;
-  const auto cells = LogRecordCells(*record, azimuthShown, [](double dateTime) {
-    return DateTimeText(dateTime).toStdString();
-  });
+  const auto cells =
+      LogRecordCells(*record, azimuthShown, [](double dateTime) { return DateTimeText(dateTime).toStdString(); });
   for (int c = 0; c < LogColumnCount; ++c)
     StringGrid1->item(row, c)->setText(QString::fromStdString(cells[std::size_t(c)]));
   StringGrid1->insertRow(row + 1);

@@ -42,19 +42,19 @@ class TGist_Form : public TDialogWindow {
   TGist_Form();
 
   QTabWidget* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;         // "Статистическая информация"
-  QChartView* Chart1 = nullptr;         // "Гистограмма загрузки"
-  QBarSeries* Series1 = nullptr;        // thirteen bars, one value set
-  QBarSet* Series1Bars = nullptr;       // the bar heights; the overload classes are drawn red
+  QWidget* TabSheet1 = nullptr;    // "Статистическая информация"
+  QChartView* Chart1 = nullptr;    // "Гистограмма загрузки"
+  QBarSeries* Series1 = nullptr;   // thirteen bars, one value set
+  QBarSet* Series1Bars = nullptr;  // the bar heights; the overload classes are drawn red
   QBarCategoryAxis* Series1Classes = nullptr;
   QValueAxis* Series1Counts = nullptr;  // the right axis the bars are drawn against
   // The value marks above the bars, "0" on an empty class too (the chart
   // itself leaves zero bars unmarked).
   std::array<QGraphicsTextItem*, 13> Series1Marks{};
-  QLabel* Label3 = nullptr;             // "Текущая загрузка " and the load
-  QLabel* Label1 = nullptr;             // "Общее количество циклов"
+  QLabel* Label3 = nullptr;  // "Текущая загрузка " and the load
+  QLabel* Label1 = nullptr;  // "Общее количество циклов"
   QLabel* StaticText1 = nullptr;
-  QLabel* Label2 = nullptr;             // "Характеристическое число"
+  QLabel* Label2 = nullptr;  // "Характеристическое число"
   QLabel* StaticText2 = nullptr;
   QPushButton* Button1 = nullptr;       // "ЗАКРЫТЬ"
   QWidget* TabSheet2 = nullptr;         // "Оперативная информация"

@@ -40,8 +40,8 @@ QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry) {
 }  // namespace
 
 TInfo_Form::TInfo_Form(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Info_Form"));
   setWindowTitle(QStringLiteral("Служебная информация"));
   setFixedSize(499, 289);
@@ -164,7 +164,6 @@ void TInfo_Form::FormCloseQuery() {
 void TInfo_Form::FormClose() {
   if (!InfoChanged) return;
   for (const ServiceInfoField& field : ServiceInfoFields)
-    WriteText(msStorage, field.address, Utf8ToCp1251(EditNo(field.edit)->text().toStdString()),
-              ServiceInfoTextLimit);
+    WriteText(msStorage, field.address, Utf8ToCp1251(EditNo(field.edit)->text().toStdString()), ServiceInfoTextLimit);
   WriteClock(msStorage, InstallationDateAddr);
 }

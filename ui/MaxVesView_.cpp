@@ -114,7 +114,8 @@ void TMaxVesView_Form::BuildCapacityCurve(int32_t mode) {
   LeftAxis->setRange(capacityLow, capacityHigh);
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(curve.points.size()));
-  for (const CapacityCurvePoint& p : curve.points) points.append(QPointF(static_cast<double>(p.x), static_cast<double>(p.y)));
+  for (const CapacityCurvePoint& p : curve.points)
+    points.append(QPointF(static_cast<double>(p.x), static_cast<double>(p.y)));
   // The series keeps its x values in ascending order.
   std::stable_sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
   Series1->replace(points);

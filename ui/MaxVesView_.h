@@ -47,14 +47,14 @@ class TMaxVesView_Form : public TDialogWindow {
 
   QChartView* Chart1;
   QChart* Chart;
-  QLineSeries* Series1;   // the capacity curve
-  QValueAxis* LeftAxis;   // capacity, manual range
-  QValueAxis* BottomAxis; // reach, follows the curve
-  QLabel* Label1;         // "Грузоподъемность"
-  QLabel* Label2;         // "Вылет"
-  TShape* Shape1;         // the load marker
-  QPushButton* Button1;   // "ЗАКРЫТЬ"
-  QTimer* Timer1;         // 300 ms while shown
+  QLineSeries* Series1;    // the capacity curve
+  QValueAxis* LeftAxis;    // capacity, manual range
+  QValueAxis* BottomAxis;  // reach, follows the curve
+  QLabel* Label1;          // "Грузоподъемность"
+  QLabel* Label2;          // "Вылет"
+  TShape* Shape1;          // the load marker
+  QPushButton* Button1;    // "ЗАКРЫТЬ"
+  QTimer* Timer1;          // 300 ms while shown
 
   // The mode whose curve is drawn, or -1 for none.
   int32_t ChartMode = -1;

@@ -96,9 +96,10 @@ TMaxVes_Form::TMaxVes_Form() : TDialogWindow("MaxVes_Form", "Грузоподъ�
   connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
     if (!loadingMemo_) Memo1Change();
   });
-  connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previousRow, int previousColumn) {
-    if (!ignoreSelection_) StringGrid1SelectCell({column, row}, {previousColumn, previousRow});
-  });
+  connect(StringGrid1, &QTableWidget::currentCellChanged, this,
+          [this](int row, int column, int previousRow, int previousColumn) {
+            if (!ignoreSelection_) StringGrid1SelectCell({column, row}, {previousColumn, previousRow});
+          });
   connect(Button1, &QPushButton::clicked, this, &TMaxVes_Form::Button1Click);
 }
 

@@ -45,11 +45,11 @@ class TMaxVes_Form : public TDialogWindow {
   QLabel* StaticText6;    // "Точка 2"
   QLabel* StaticText7;
   QLabel* StaticText8;
-  QLabel* StaticText9;    // "Точка 3"
+  QLabel* StaticText9;  // "Точка 3"
   QLabel* StaticText10;
   QLabel* StaticText11;
   QTableWidget* StringGrid1;
-  QPushButton* Button1;   // "ЗАКРЫТЬ"
+  QPushButton* Button1;  // "ЗАКРЫТЬ"
 
   // The cell selected last, or none.
   TGridCell EditedCell;

@@ -31,8 +31,8 @@ TOP_Name_Form::TOP_Name_Form() : TDialogWindow("OP_Name_Form", "Датчики �
   QLineEdit** edits[ChannelCount] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
   for (int k = 0; k < ChannelCount; ++k) {
     const int left = kColumnLeft + kColumnStep * k;
-    QLabel* number = MakeWrappedLabel(QByteArray::number(k + 1).constData(), this, QRect(left, 8, kEditWidth, 22),
-                                      Qt::AlignCenter);
+    QLabel* number =
+        MakeWrappedLabel(QByteArray::number(k + 1).constData(), this, QRect(left, 8, kEditWidth, 22), Qt::AlignCenter);
     SetValueFont(number, true, 16);
     ChannelNumbers[static_cast<std::size_t>(k)] = number;
     *edits[k] = MakeMessageEdit(this, left);

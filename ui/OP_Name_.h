@@ -17,8 +17,8 @@ class TOP_Name_Form : public TDialogWindow {
 
   TOP_Name_Form();
 
-  QLabel* Label1;  // "Канал"
-  QLabel* Label2;  // "Сообщение"
+  QLabel* Label1;                                      // "Канал"
+  QLabel* Label2;                                      // "Сообщение"
   std::array<QLabel*, ChannelCount> ChannelNumbers{};  // "1" .. "7"
   QLineEdit* Edit1;
   QLineEdit* Edit2;

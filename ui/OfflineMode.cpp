@@ -35,8 +35,7 @@ std::string Bytes(std::size_t n) {
 
 std::string DamageText(const SettingsDamageFinding& d) {
   switch (d.kind) {
-    case SettingsDamageFinding::Kind::Erased:
-      return "все его байты равны FF (стёртая память установок)";
+    case SettingsDamageFinding::Kind::Erased: return "все его байты равны FF (стёртая память установок)";
     case SettingsDamageFinding::Kind::TextLength:
       return "длина текста по адресу " + std::to_string(d.address) + " равна " + std::to_string(d.found) +
              ", а в его поле не больше " + std::to_string(d.limit) + " знаков";

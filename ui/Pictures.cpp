@@ -72,8 +72,7 @@ QPixmap BackgroundPicture(const QSize& size) {
   DrawSky(p, all);
   const QRectF ground(0, size.height() * 0.9, size.width(), size.height() * 0.1);
   p.fillRect(ground, QColor(0x7A, 0x6A, 0x50));
-  const QRectF craneArea(size.width() * 0.42, size.height() * 0.06, size.width() * 0.55,
-                         size.height() * 0.84);
+  const QRectF craneArea(size.width() * 0.42, size.height() * 0.06, size.width() * 0.55, size.height() * 0.84);
   DrawCrane(p, craneArea, QColor(0xE0, 0xA0, 0x10));
   return picture;
 }

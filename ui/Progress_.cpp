@@ -42,9 +42,7 @@ void TProgress_Form::Timer1Timer() {
   }
 }
 
-void TProgress_Form::SetCaption(const std::string& caption) {
-  setWindowTitle(QString::fromStdString(caption));
-}
+void TProgress_Form::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void TProgress_Form::Show() { show(); }
 

@@ -39,15 +39,14 @@ void QtInteraction::ShowError(const std::string& text) {
 }
 
 Answer QtInteraction::AskYesNo(const std::string& text) {
-  auto button = QMessageBox::question(DialogParent(), caption_, FromUtf8(text),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  auto button = QMessageBox::question(DialogParent(), caption_, FromUtf8(text), QMessageBox::Yes | QMessageBox::No,
+                                      QMessageBox::Yes);
   return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 Answer QtInteraction::AskYesNoCancel(const std::string& text) {
   auto button = QMessageBox::question(DialogParent(), caption_, FromUtf8(text),
-                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                      QMessageBox::Yes);
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   if (button == QMessageBox::Yes) return Answer::Yes;
   if (button == QMessageBox::No) return Answer::No;
   return Answer::Cancel;

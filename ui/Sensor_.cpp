@@ -75,9 +75,7 @@ bool SettingOn(int32_t addr) { return ImageByte(addr) != 0; }
 
 }  // namespace
 
-const char* DiscreteChannelCaption(uint8_t flags, int channel) {
-  return (flags >> channel) & 1u ? "o" : "1";
-}
+const char* DiscreteChannelCaption(uint8_t flags, int channel) { return (flags >> channel) & 1u ? "o" : "1"; }
 
 TSens_Form::TSens_Form() : TDialogWindow("Sens_Form", "Датчики крана", 496, 282) {
   GroupBox1 = MakeGroupBox("Напряжение питания датчиков", this, QRect(8, 4, 226, 54));
@@ -134,9 +132,8 @@ TSens_Form::TSens_Form() : TDialogWindow("Sens_Form", "Датчики крана
                                                &StaticText5, &StaticText6, &StaticText7};
   for (int k = 0; k < DiscreteChannelCount; ++k) {
     const int left = 8 + kIndicatorStep * k;
-    ChannelLabels[static_cast<std::size_t>(k)] =
-        MakeWrappedLabel(QByteArray::number(k + 1).constData(), GroupBox3, QRect(left, 14, kIndicatorSize, 13),
-                         Qt::AlignCenter);
+    ChannelLabels[static_cast<std::size_t>(k)] = MakeWrappedLabel(QByteArray::number(k + 1).constData(), GroupBox3,
+                                                                  QRect(left, 14, kIndicatorSize, 13), Qt::AlignCenter);
     *indicators[k] = MakeIndicator(GroupBox3, left, 28);
   }
   Button2 = MakeButton("Назначить", GroupBox3, QRect(164, 24, 78, kRowHeight));
@@ -163,7 +160,7 @@ TSens_Form::~TSens_Form() = default;
 
 QLabel* TSens_Form::Indicator(int channel) const {
   const std::array<QLabel*, DiscreteChannelCount> indicators = {StaticText1, StaticText2, StaticText3, StaticText4,
-                                                                 StaticText5, StaticText6, StaticText7};
+                                                                StaticText5, StaticText6, StaticText7};
   return indicators.at(static_cast<std::size_t>(channel - 1));
 }
 
@@ -195,10 +192,8 @@ void TSens_Form::SpinExtEdit12Init(TValueControl&, int, int, Extended& Value) {
 void TSens_Form::SpinExtEdit12ChangeValue(TValueControl&, Extended, Extended NewValue) {
   const auto count = static_cast<uint8_t>(std::clamp<Extended>(std::trunc(NewValue), 0, AveragingMax));
   SetImageByte(AveragingAddr, count);
-  if (WorkingOffline())
-    MarkSettingsChanged();
-  else
-    WriteByte(msSettings, AveragingAddr, count);
+  if (WorkingOffline()) MarkSettingsChanged();
+  else WriteByte(msSettings, AveragingAddr, count);
 }
 
 // ---- Live rows ----------------------------------------------------------------------

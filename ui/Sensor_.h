@@ -30,16 +30,16 @@ class TSens_Form : public TDialogWindow {
   TSens_Form();
   ~TSens_Form() override;
 
-  QGroupBox* GroupBox1;        // "Напряжение питания датчиков"
-  TSpinExtEdit* SpinExtEdit3;  // supply voltage, 2894
-  QGroupBox* GroupBox2;        // "Сигналы датчиков"
-  QLabel* Label2;              // "Усреднение"
-  TSpinExtEdit* SpinExtEdit12; // averaging count, byte 3840
-  QLabel* Label7;              // "Текущее"
-  QLabel* Label8;              // "Мин. допуск"
-  QLabel* Label9;              // "Макс. допуск"
-  QLabel* Label1;              // load row: "Давление в гидроцилиндре:" or "Усилие в канате:"
-  TExtText* ExtText1;          // LiveLoadSensorVolts
+  QGroupBox* GroupBox1;         // "Напряжение питания датчиков"
+  TSpinExtEdit* SpinExtEdit3;   // supply voltage, 2894
+  QGroupBox* GroupBox2;         // "Сигналы датчиков"
+  QLabel* Label2;               // "Усреднение"
+  TSpinExtEdit* SpinExtEdit12;  // averaging count, byte 3840
+  QLabel* Label7;               // "Текущее"
+  QLabel* Label8;               // "Мин. допуск"
+  QLabel* Label9;               // "Макс. допуск"
+  QLabel* Label1;      // load row: "Давление в гидроцилиндре:" or "Усилие в канате:"
+  TExtText* ExtText1;  // LiveLoadSensorVolts
   TSpinExtEdit* SpinExtEdit1;  // load tolerances (ValueAdr 0, 3)
   TSpinExtEdit* SpinExtEdit2;
   QLabel* Label3;              // "Вылет:"
@@ -54,13 +54,13 @@ class TSens_Form : public TDialogWindow {
   TExtText* ExtText3;          // LiveAngleVolts
   TSpinExtEdit* SpinExtEdit6;  // (12, 15)
   TSpinExtEdit* SpinExtEdit7;
-  QLabel* Label6;              // "Давление в штоке:"
-  TExtText* ExtText5;          // LiveRodVolts
-  TSpinExtEdit* SpinExtEdit10; // (24, 27)
+  QLabel* Label6;               // "Давление в штоке:"
+  TExtText* ExtText5;           // LiveRodVolts
+  TSpinExtEdit* SpinExtEdit10;  // (24, 27)
   TSpinExtEdit* SpinExtEdit11;
-  QGroupBox* GroupBox3;        // "Каналы разовых команд"
+  QGroupBox* GroupBox3;                                       // "Каналы разовых команд"
   std::array<QLabel*, DiscreteChannelCount> ChannelLabels{};  // Label10 .. Label16: "1" .. "7"
-  QLabel* StaticText1;         // channel indicators
+  QLabel* StaticText1;                                        // channel indicators
   QLabel* StaticText2;
   QLabel* StaticText3;
   QLabel* StaticText4;
@@ -112,8 +112,7 @@ class TSens_Form : public TDialogWindow {
  private:
   // Greys a conditional row out: disables its display and caption and
   // passes its tolerance edits (the stored tolerances stay); Value := 0.
-  void GreyOutRow(TExtText* display, QLabel* caption, TSpinExtEdit* minimum, TSpinExtEdit* maximum,
-                  Extended& Value);
+  void GreyOutRow(TExtText* display, QLabel* caption, TSpinExtEdit* minimum, TSpinExtEdit* maximum, Extended& Value);
   void RefreshIndicators();
   void SetMainWindowCylinderButton(bool enabled);
 };

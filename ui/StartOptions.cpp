@@ -79,18 +79,11 @@ std::string StartVersionText() { return "kameya7 " + VersionText(ProgramVersion)
 
 std::optional<int> AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ostream& err) {
   switch (options.action) {
-    case StartOptions::Action::Help:
-      out << StartHelpText() << std::flush;
-      return 0;
-    case StartOptions::Action::Version:
-      out << StartVersionText() << std::flush;
-      return 0;
-    case StartOptions::Action::Refused:
-      err << options.error << std::endl;
-      return StartUsageExit;
+    case StartOptions::Action::Help: out << StartHelpText() << std::flush; return 0;
+    case StartOptions::Action::Version: out << StartVersionText() << std::flush; return 0;
+    case StartOptions::Action::Refused: err << options.error << std::endl; return StartUsageExit;
     case StartOptions::Action::Recorder:
-    case StartOptions::Action::File:
-      break;
+    case StartOptions::Action::File: break;
   }
   return std::nullopt;
 }

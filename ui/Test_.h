@@ -31,16 +31,16 @@ class TTest_Form : public TDialogWindow {
  public:
   TTest_Form();
 
-  QLabel* Label1 = nullptr;      // "Вылет стрелы:"
-  TExtText* ExtText3 = nullptr;  // LiveReach
-  QLabel* Label2 = nullptr;      // "Вес груза:"
-  TExtText* ExtText4 = nullptr;  // LiveWeight
-  QLabel* Label3 = nullptr;      // "Грузоподъемность крана:"
-  TExtText* ExtText5 = nullptr;  // LiveCapacity
-  QLabel* Label4 = nullptr;      // "Загрузка крана:"
-  TExtText* ExtText6 = nullptr;  // LiveLoadPercent
-  QLabel* Label5 = nullptr;      // "Сила ветра:"
-  TExtText* ExtText1 = nullptr;  // wind speed, m/s
+  QLabel* Label1 = nullptr;        // "Вылет стрелы:"
+  TExtText* ExtText3 = nullptr;    // LiveReach
+  QLabel* Label2 = nullptr;        // "Вес груза:"
+  TExtText* ExtText4 = nullptr;    // LiveWeight
+  QLabel* Label3 = nullptr;        // "Грузоподъемность крана:"
+  TExtText* ExtText5 = nullptr;    // LiveCapacity
+  QLabel* Label4 = nullptr;        // "Загрузка крана:"
+  TExtText* ExtText6 = nullptr;    // LiveLoadPercent
+  QLabel* Label5 = nullptr;        // "Сила ветра:"
+  TExtText* ExtText1 = nullptr;    // wind speed, m/s
   QPushButton* Button1 = nullptr;  // "ЗАКРЫТЬ"
   QPushButton* Button2 = nullptr;  // "Загрузка"
 

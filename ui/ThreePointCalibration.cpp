@@ -25,9 +25,7 @@ constexpr int kValueColumn = kFirstColumn + kColumnStep;  // live voltage and co
 
 }  // namespace
 
-bool MiddlePointInside(Extended x1, Extended x2, Extended x3) {
-  return x2 < std::max(x1, x3) && x2 > std::min(x1, x3);
-}
+bool MiddlePointInside(Extended x1, Extended x2, Extended x3) { return x2 < std::max(x1, x3) && x2 > std::min(x1, x3); }
 
 QRect TThreePointCalibrationForm::PointCell(int n, int top) {
   return QRect(kFirstColumn + kColumnStep * n, top, kColumnWidth, kRowHeight);

@@ -28,10 +28,10 @@ struct ThreePointDesign {
   int width, height;      // client area
   const char* valueName;  // Label4: the computed value
   const char* valuePattern;
-  const char* question;   // asked before a point is taken
-  int32_t pointVoltsAddr; // X point n is stored at pointVoltsAddr + X's ValueAdr (0, 3, 6)
-  Extended pointVoltsMax; // ValueMax of X1..X3
-  int labelLeft;          // left edge of the two top labels
+  const char* question;    // asked before a point is taken
+  int32_t pointVoltsAddr;  // X point n is stored at pointVoltsAddr + X's ValueAdr (0, 3, 6)
+  Extended pointVoltsMax;  // ValueMax of X1..X3
+  int labelLeft;           // left edge of the two top labels
 };
 
 // The middle voltage lies strictly between the outer two (rising and falling

@@ -14,8 +14,8 @@
 #include "AddressMap.h"
 #include "ControlBuilders.h"
 #include "DateTimeText.h"
-#include "Find_.h"
 #include "FindRecorder.h"
+#include "Find_.h"
 #include "Geometry_.h"
 #include "Gidro_.h"
 #include "Gist_.h"
@@ -32,8 +32,8 @@
 #include "Pribor_Fun.h"
 #include "ProgramFolder.h"
 #include "Progress.h"
-#include "SettingsFiles.h"
 #include "Sensor_.h"
+#include "SettingsFiles.h"
 #include "SettingsImage.h"
 #include "StorageDump.h"
 #include "Test_.h"
@@ -56,8 +56,7 @@ const char* const kLineFailureMessage = "Линия связи неустойч�
 const char* const kDownloadCaption = "Чтение установок из регистратора";
 const char* const kHelpMessage = "Приносим извинения, файл справки еще не готов.";
 const char* const kFillImageQuestion = "AT24WP = $FF. Вы уверены?";
-const char* const kWriteOnCloseQuestion =
-    "Записать изменения установок в регистратор? Вы уверены в их правильности?";
+const char* const kWriteOnCloseQuestion = "Записать изменения установок в регистратор? Вы уверены в их правильности?";
 const char* const kOpenServiceInfoQuestion = "Вы не записали служебную информацию! Открыть форму?";
 const char* const kUnfinishedSaveQuestion = "Юстировка не завершена! Сохранить в файле установки крана?";
 
@@ -96,8 +95,8 @@ void EnableTimer(QTimer* timer) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(MainWindowCaption));
   setWindowIcon(ProgramIcon());
@@ -246,10 +245,8 @@ void TForm1::FormShow() {
   } else {
     uint16_t version = 0;
     if (ReadVersion(version)) {
-      if (version == ProgramVersion)
-        VersionOk = true;
-      else
-        UI().ShowMessage(VersionMismatchMessage(ProgramVersion, version));
+      if (version == ProgramVersion) VersionOk = true;
+      else UI().ShowMessage(VersionMismatchMessage(ProgramVersion, version));
     }
   }
   Find_Form->close();
@@ -458,8 +455,6 @@ void TForm1::FormCloseQuery(bool& canClose) {
   }
   if (!SettingsChanged) return;
   const Answer saveUnfinished = UI().AskYesNoCancel(kUnfinishedSaveQuestion);
-  if (saveUnfinished == Answer::Yes)
-    N5Click();
-  else if (saveUnfinished == Answer::Cancel)
-    canClose = false;
+  if (saveUnfinished == Answer::Yes) N5Click();
+  else if (saveUnfinished == Answer::Cancel) canClose = false;
 }

@@ -38,29 +38,29 @@ class TForm1 : public QMainWindow, private LiveTickHooks, private TransferHooks 
   QPushButton* Button3;  // "Гидроцилиндр" (hidden)
   QPushButton* Button8;  // "Грузоподъемность" (hidden)
   QGroupBox* GroupBox3;
-  QPushButton* Button4;  // "Вылет"
-  QPushButton* Button7;  // "Вес груза"
-  QPushButton* Button6;  // "Сила ветра"
-  QPushButton* Button5;  // "Угол стрелы" (hidden)
-  QPushButton* Button9;  // "Вылет" (hidden)
-  QPushButton* Button12; // "Проверка юстировки"
-  QPushButton* Button10; // "Служебная информация"
-  QPushButton* Button11; // "Проверка регистрации параметров"
-  QMenu* N1;             // "Файл"
-  QAction* N2;           // "Загрузить установки из регистратора"
-  QAction* N3;           // "Загрузить установки из файла"
-  QAction* N5;           // "Сохранить установки в файле"
-  QAction* N4;           // "Записать установки в регистратор"
-  QAction* N8;           // "Прочитать данные накопителя в файл"
-  QAction* N9;           // "Выход"
-  QMenu* N6;             // "?"
-  QAction* N7;           // "Справка"
-  QAction* About1;       // "О программе"
-  QTimer* Timer1;        // settings download, 700 ms
-  QTimer* Timer2;        // recorder clock display, 1000 ms
-  QTimer* Timer3;        // live measurements, 300 ms
-  QTimer* Timer4;        // panel unfolding, 20 ms
-  int32_t Timer1Tag = 0; // ticks of Timer1
+  QPushButton* Button4;   // "Вылет"
+  QPushButton* Button7;   // "Вес груза"
+  QPushButton* Button6;   // "Сила ветра"
+  QPushButton* Button5;   // "Угол стрелы" (hidden)
+  QPushButton* Button9;   // "Вылет" (hidden)
+  QPushButton* Button12;  // "Проверка юстировки"
+  QPushButton* Button10;  // "Служебная информация"
+  QPushButton* Button11;  // "Проверка регистрации параметров"
+  QMenu* N1;              // "Файл"
+  QAction* N2;            // "Загрузить установки из регистратора"
+  QAction* N3;            // "Загрузить установки из файла"
+  QAction* N5;            // "Сохранить установки в файле"
+  QAction* N4;            // "Записать установки в регистратор"
+  QAction* N8;            // "Прочитать данные накопителя в файл"
+  QAction* N9;            // "Выход"
+  QMenu* N6;              // "?"
+  QAction* N7;            // "Справка"
+  QAction* About1;        // "О программе"
+  QTimer* Timer1;         // settings download, 700 ms
+  QTimer* Timer2;         // recorder clock display, 1000 ms
+  QTimer* Timer3;         // live measurements, 300 ms
+  QTimer* Timer4;         // panel unfolding, 20 ms
+  int32_t Timer1Tag = 0;  // ticks of Timer1
 
   // Handlers.
   void FormShow();
@@ -86,9 +86,9 @@ class TForm1 : public QMainWindow, private LiveTickHooks, private TransferHooks 
   void ShowDialogBehind(QWidget* dialog, bool centred);
 
  signals:
-  void Closed();          // the close query let the window close: the program ends
-  void StartUpFinished(); // the show handler has run to its end (or closed the window)
-  void PanelUnfolded();   // the panel reached its full width
+  void Closed();           // the close query let the window close: the program ends
+  void StartUpFinished();  // the show handler has run to its end (or closed the window)
+  void PanelUnfolded();    // the panel reached its full width
 
  protected:
   void showEvent(QShowEvent* event) override;

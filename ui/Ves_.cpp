@@ -53,9 +53,7 @@ TVes_Form::TVes_Form() : TDialogWindow("Ves_Form", "Юстировка веса"
   GroupBox7 = MakeGroupBox("Вес крюка", this, QRect(296, 172, 275, 54));
   SpinExtEdit1 = MakeSpinEdit(GroupBox7, QRect(8, 20, 259, kRowHeight), kHookWeightDesign);
   SpinExtEdit1->onInit = [this](TValueControl& s, int q, int a, Extended& v) { SpinExtEdit1Init(s, q, a, v); };
-  SpinExtEdit1->onChangeValue = [this](TValueControl& s, Extended o, Extended n) {
-    SpinExtEdit1ChangeValue(s, o, n);
-  };
+  SpinExtEdit1->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { SpinExtEdit1ChangeValue(s, o, n); };
 
   Button1 = MakeButton("ЗАКРЫТЬ", this, QRect(8, 236, 120, 27));
   connect(Button1, &QPushButton::clicked, this, &TVes_Form::Button1Click);

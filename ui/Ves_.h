@@ -24,14 +24,14 @@ class TVes_Form : public TDialogWindow {
   QGroupBox* GroupBox1;  // "Кран без нагрузки !"
   QLabel* Label2;
   TSpinExtEdit* S_min_min;  // zero-load voltage: shows cell 0, stores all nine
-  QPushButton* Button2;  // "ЗАПИСАТЬ ТЕКУЩЕЕ ЗНАЧЕНИЕ!"
-  QGroupBox* GroupBox5;  // "Вес груза"
-  TExtText* Y;           // LiveWeight, polled
-  QLabel* Label10;       // "Нормировка веса"
+  QPushButton* Button2;     // "ЗАПИСАТЬ ТЕКУЩЕЕ ЗНАЧЕНИЕ!"
+  QGroupBox* GroupBox5;     // "Вес груза"
+  TExtText* Y;              // LiveWeight, polled
+  QLabel* Label10;          // "Нормировка веса"
   TSpinExtEdit* Ves_Norm;
-  QGroupBox* GroupBox7;  // "Вес крюка"
+  QGroupBox* GroupBox7;        // "Вес крюка"
   TSpinExtEdit* SpinExtEdit1;  // hook weight
-  QPushButton* Button1;  // "ЗАКРЫТЬ"
+  QPushButton* Button1;        // "ЗАКРЫТЬ"
 
   void ExtText2Query(TValueControl& Sender, int QueryCod, int ValueAdr, Extended& Value);
   void YQuery(TValueControl& Sender, int QueryCod, int ValueAdr, Extended& Value);

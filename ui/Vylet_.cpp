@@ -7,9 +7,9 @@
 #include "AddressMap.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
+#include "Geometry_.h"
 #include "LiveValues.h"
 #include "Placement.h"
-#include "Geometry_.h"
 #include "SettingsImage.h"
 #include "Windows.h"
 
@@ -70,9 +70,7 @@ TVylet_Form::TVylet_Form() : TDialogWindow("Vylet_Form", "Вылет стрел�
                             Qt::AlignCenter);
   SpinExtEdit1 = MakeSpinEdit(this, QRect(246, 124, 110, kRowHeight), kCorrectionDesign, kFontPixels);
   SpinExtEdit1->onInit = [this](TValueControl& s, int q, int a, Extended& v) { SpinExtEdit1Init(s, q, a, v); };
-  SpinExtEdit1->onChangeValue = [this](TValueControl& s, Extended o, Extended n) {
-    SpinExtEdit1ChangeValue(s, o, n);
-  };
+  SpinExtEdit1->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { SpinExtEdit1ChangeValue(s, o, n); };
 
   Button1 = MakeButton("ЗАКРЫТЬ", this, QRect(8, 200, 100, kRowHeight));
   connect(Button1, &QPushButton::clicked, this, &TVylet_Form::Button1Click);

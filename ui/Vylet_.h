@@ -31,13 +31,13 @@ class TVylet_Form : public TDialogWindow {
   TExtText* ExtText4;    // boom lengths of the points
   TExtText* ExtText5;
   TExtText* ExtText6;
-  QLabel* Label3;        // "Угол прогиба:"
-  TSpinExtEdit* y1;      // deflection angles at those lengths
+  QLabel* Label3;    // "Угол прогиба:"
+  TSpinExtEdit* y1;  // deflection angles at those lengths
   TSpinExtEdit* y2;
   TSpinExtEdit* y3;
-  QLabel* Label5;        // "Коррекция вылета при максимальной длине стрелы."
+  QLabel* Label5;  // "Коррекция вылета при максимальной длине стрелы."
   TSpinExtEdit* SpinExtEdit1;  // reach correction at maximum length minus that at minimum
-  QPushButton* Button1;  // "ЗАКРЫТЬ"
+  QPushButton* Button1;        // "ЗАКРЫТЬ"
 
   void ExtText1Query(TValueControl& Sender, int QueryCod, int ValueAdr, Extended& Value);
   void ExtText4Query(TValueControl& Sender, int QueryCod, int ValueAdr, Extended& Value);

@@ -66,16 +66,8 @@ void CloseVisible(const std::vector<QWidget*>& windows) {
 // Just_Dlina_Form, Just_Ugol_Form, Ves_Form, Vylet_Form, MaxVesView_Form.
 std::vector<QWidget*> SettingsDialogs() {
   return {
-      Geometry_Form,
-      Sens_Form,
-      MaxVes_Form,
-      Gidro_Form,
-      Just_Azimut_Form,
-      Just_Dlina_Form,
-      Just_Ugol_Form,
-      Ves_Form,
-      Vylet_Form,
-      MaxVesView_Form,
+      Geometry_Form,   Sens_Form,      MaxVes_Form, Gidro_Form, Just_Azimut_Form,
+      Just_Dlina_Form, Just_Ugol_Form, Ves_Form,    Vylet_Form, MaxVesView_Form,
   };
 }
 
@@ -83,12 +75,7 @@ std::vector<QWidget*> SettingsDialogs() {
 // MaxVes_Form, Geometry_Form, Gidro_Form, Sens_Form, Just_Dlina_Form, Just_Ugol_Form.
 std::vector<QWidget*> FileLoadClosedWindows() {
   return {
-      MaxVes_Form,
-      Geometry_Form,
-      Gidro_Form,
-      Sens_Form,
-      Just_Dlina_Form,
-      Just_Ugol_Form,
+      MaxVes_Form, Geometry_Form, Gidro_Form, Sens_Form, Just_Dlina_Form, Just_Ugol_Form,
   };
 }
 

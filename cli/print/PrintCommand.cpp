@@ -58,20 +58,13 @@ std::string OutputRefusal(const PrintRequest& request) {
   }
   int error = 0;
   switch (KindOfFile(output, error)) {
-    case FileKind::Missing:
-      return {};
-    case FileKind::Regular:
-      break;
-    case FileKind::Directory:
-      return "is a directory, not a file";
-    case FileKind::Fifo:
-      return "is a named pipe, not a file";
-    case FileKind::Device:
-      return "is a device, not a file";
-    case FileKind::Socket:
-      return "is a socket, not a file";
-    case FileKind::Other:
-      return "is not a regular file";
+    case FileKind::Missing: return {};
+    case FileKind::Regular: break;
+    case FileKind::Directory: return "is a directory, not a file";
+    case FileKind::Fifo: return "is a named pipe, not a file";
+    case FileKind::Device: return "is a device, not a file";
+    case FileKind::Socket: return "is a socket, not a file";
+    case FileKind::Other: return "is not a regular file";
   }
   ConsoleInteraction ui(request.yes);
   if (ui.AskYesNo(ReplaceFileQuestion) != Answer::Yes) return "not replaced";
@@ -101,8 +94,7 @@ int PrintSettingsRecord(const PrintRequest& request) {
     if (storage->erased) return Fail(*request.storagePath, "every byte is 0xFF: nothing recorded");
   }
 
-  const std::string printedAt =
-      QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
+  const std::string printedAt = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
   const SettingsRecord record =
       BuildSettingsRecord(*settings, BaseName(request.settingsPath), storage ? &*storage : nullptr,
                           request.storagePath ? BaseName(*request.storagePath) : std::string(), printedAt);

@@ -242,8 +242,8 @@ class Layout {
     QPainterPath path;
     for (std::size_t i = 0; i < chart.x.size() && i < chart.y.size(); ++i) {
       const double y = std::clamp(chart.y[i], -yMaxGuard, yMaxGuard);
-      const QPointF point(xPixel(chart.x[i]), std::clamp(yPixel(y), double(area.top()) - Mm(20),
-                                                          double(area.bottom()) + Mm(20)));
+      const QPointF point(xPixel(chart.x[i]),
+                          std::clamp(yPixel(y), double(area.top()) - Mm(20), double(area.bottom()) + Mm(20)));
       if (i == 0) {
         path.moveTo(point);
       } else {

@@ -46,16 +46,11 @@ constexpr const char* CannotWrite = "Не удаётся записать фай
 // messages above.
 std::string NotAFileReason(FileKind kind) {
   switch (kind) {
-    case FileKind::Directory:
-      return Reason(EISDIR);
-    case FileKind::Fifo:
-      return "это именованный канал, а не файл";
-    case FileKind::Device:
-      return "это устройство, а не файл";
-    case FileKind::Socket:
-      return "это сокет, а не файл";
-    default:
-      return "это не обычный файл";
+    case FileKind::Directory: return Reason(EISDIR);
+    case FileKind::Fifo: return "это именованный канал, а не файл";
+    case FileKind::Device: return "это устройство, а не файл";
+    case FileKind::Socket: return "это сокет, а не файл";
+    default: return "это не обычный файл";
   }
 }
 
@@ -118,20 +113,14 @@ std::string WindowsReason(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-      return Reason(ENOENT);
-    case ERROR_ACCESS_DENIED:
-      return Reason(EACCES);
+    case ERROR_INVALID_NAME: return Reason(ENOENT);
+    case ERROR_ACCESS_DENIED: return Reason(EACCES);
     case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-      return Reason(EEXIST);
+    case ERROR_ALREADY_EXISTS: return Reason(EEXIST);
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return Reason(ENOSPC);
-    case ERROR_WRITE_PROTECT:
-      return Reason(EROFS);
-    default:
-      return std::system_category().message(static_cast<int>(error));
+    case ERROR_HANDLE_DISK_FULL: return Reason(ENOSPC);
+    case ERROR_WRITE_PROTECT: return Reason(EROFS);
+    default: return std::system_category().message(static_cast<int>(error));
   }
 }
 
@@ -139,21 +128,14 @@ std::string LastErrorText() { return WindowsReason(GetLastError()); }
 
 FileKind KindOfStatus(const std::filesystem::file_status& status) {
   switch (status.type()) {
-    case std::filesystem::file_type::not_found:
-      return FileKind::Missing;
-    case std::filesystem::file_type::regular:
-      return FileKind::Regular;
-    case std::filesystem::file_type::directory:
-      return FileKind::Directory;
-    case std::filesystem::file_type::fifo:
-      return FileKind::Fifo;
+    case std::filesystem::file_type::not_found: return FileKind::Missing;
+    case std::filesystem::file_type::regular: return FileKind::Regular;
+    case std::filesystem::file_type::directory: return FileKind::Directory;
+    case std::filesystem::file_type::fifo: return FileKind::Fifo;
     case std::filesystem::file_type::character:
-    case std::filesystem::file_type::block:
-      return FileKind::Device;
-    case std::filesystem::file_type::socket:
-      return FileKind::Socket;
-    default:
-      return FileKind::Other;
+    case std::filesystem::file_type::block: return FileKind::Device;
+    case std::filesystem::file_type::socket: return FileKind::Socket;
+    default: return FileKind::Other;
   }
 }
 
@@ -171,9 +153,9 @@ bool CheckTarget(const std::string& target) {
   if (kind == FileKind::Missing) return false;
   if (ec) FailWith(CannotWrite, target, ec.message());
   if (kind != FileKind::Regular) FailWith(CannotWrite, target, NotAFileReason(kind));
-  const HANDLE probe = CreateFileW(PathFromUtf8(target).c_str(), GENERIC_WRITE,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE probe =
+      CreateFileW(PathFromUtf8(target).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (probe == INVALID_HANDLE_VALUE) FailWith(CannotWrite, target, LastErrorText());
   CloseHandle(probe);
   return true;
@@ -216,10 +198,10 @@ int FlushToDisk(std::FILE* file) {
 // Puts the temporary file in the target's place, in one step.
 void MoveOver(const std::string& temporary, const std::string& target, bool replaceExisting) {
   const std::wstring from = PathFromUtf8(temporary).wstring(), to = PathFromUtf8(target).wstring();
-  const BOOL done = replaceExisting
-                        ? ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                                       nullptr)
-                        : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  const BOOL done =
+      replaceExisting
+          ? ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+          : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!done) FailWith(CannotWrite, target, LastErrorText());
 }
 
@@ -255,7 +237,7 @@ std::string ResolveLinks(const std::string& path) {
   constexpr int MostLinks = 40;  // as the kernel allows
   std::string current = path;
   for (int hop = 0; hop < MostLinks; ++hop) {
-    struct stat st{};
+    struct stat st {};
     if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
     std::string next = ReadLink(current);
     if (next.empty() || next[0] != '/') next = FolderOf(current) + "/" + next;
@@ -274,7 +256,7 @@ struct TargetState {
 // one that may not be written or is not a regular file, with the reason a
 // plain open for writing gives.
 bool CheckTarget(const std::string& target, TargetState& state) {
-  struct stat st{};
+  struct stat st {};
   if (stat(target.c_str(), &st) != 0) {
     if (errno == ENOENT) return false;
     Fail(CannotWrite, target, errno);
@@ -378,7 +360,7 @@ FileKind KindOfFile(const std::string& path, int& error) {
   }
   return kind;
 #else
-  struct stat st{};
+  struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
     error = errno;
     return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Other;
@@ -418,7 +400,7 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<
     error = errno ? errno : EIO;
     return false;
   }
-  struct _stat64 st{};
+  struct _stat64 st {};
   bytes.resize(FirstRoom(_fstat64(_fileno(file), &st) == 0 ? st.st_size : 0, maxBytes));
   bool failed = false;
   while (got < maxBytes) {
@@ -445,7 +427,7 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<
     error = errno;
     return false;
   }
-  struct stat st{};
+  struct stat st {};
   if (fstat(fd, &st) != 0 || (kind = KindOfMode(st.st_mode)) != FileKind::Regular) {
     error = errno;
     close(fd);
@@ -478,15 +460,12 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& path, std::size_t maxByte
   int error = 0;
   if (ReadRegularFile(path, maxBytes, bytes, kind, error)) return bytes;
   switch (kind) {
-    case FileKind::Missing:
-      Fail(CannotOpen, path, error ? error : ENOENT);
-    case FileKind::Regular:
-      Fail(CannotRead, path, error ? error : EIO);
+    case FileKind::Missing: Fail(CannotOpen, path, error ? error : ENOENT);
+    case FileKind::Regular: Fail(CannotRead, path, error ? error : EIO);
     case FileKind::Other:
       if (error) Fail(CannotOpen, path, error);
       [[fallthrough]];
-    default:
-      FailWith(CannotOpen, path, NotAFileReason(kind));
+    default: FailWith(CannotOpen, path, NotAFileReason(kind));
   }
 }
 

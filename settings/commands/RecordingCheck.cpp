@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t StatisticsValuesAddr = 806;   // eight 32-bit values, 806..837
+constexpr int32_t StatisticsValuesAddr = 806;  // eight 32-bit values, 806..837
 constexpr int StatisticsValueCount = 8;
 constexpr int32_t LongSize = 4;
 

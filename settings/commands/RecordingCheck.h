@@ -14,16 +14,16 @@ inline constexpr const char* ClearStatisticsQuestion = "Вся статисти�
 inline constexpr const char* ClearLogQuestion = "Вся оперативная информация будет удалена ! Вы уверены ?";
 inline constexpr const char* ClearLogCaption = "Очистка протокола.";
 
-constexpr int32_t RamCurrentLoadAddr = 311;          // Float24, % as the recorder computes it
+constexpr int32_t RamCurrentLoadAddr = 311;  // Float24, % as the recorder computes it
 // Storage address of statistics group 0, where the histogram's counters 1..13 follow its counter 0.
 constexpr int32_t HistogramStatsBase = 838;
 // Offsets in a 32-byte log record.
-constexpr int32_t LogRecordDateOffset = 1;           // 8-byte clock record
-constexpr int32_t LogRecordReachOffset = 16;         // Float24 values
+constexpr int32_t LogRecordDateOffset = 1;    // 8-byte clock record
+constexpr int32_t LogRecordReachOffset = 16;  // Float24 values
 constexpr int32_t LogRecordWeightOffset = 19;
 constexpr int32_t LogRecordLoadOffset = 22;
 constexpr int32_t LogRecordAzimuthOffset = 25;
-constexpr uint8_t LogSlotEmptyFlags = 0xFF;          // what clearing writes into a record's flags
+constexpr uint8_t LogSlotEmptyFlags = 0xFF;  // what clearing writes into a record's flags
 
 std::optional<Extended> ReadCurrentLoad();
 // Histogram class k (0..12): the counter at statsBase + 4 (k + 1).

@@ -18,8 +18,8 @@ inline constexpr const char* SaveSettingsQuestion = "Сохранить в фа�
 inline constexpr const char* PendingWriteQuestion =
     "Произведенные Вами изменения установок будут записаны в регистратор. Вы уверены в их правильности?";
 
-constexpr int32_t SettingsBlockSize = 8;      // one ReadBlock
-constexpr int32_t SettingsLongSize = 4;       // one WriteLong
+constexpr int32_t SettingsBlockSize = 8;  // one ReadBlock
+constexpr int32_t SettingsLongSize = 4;   // one WriteLong
 
 // Reads the recorder's settings memory into the image in 8-byte blocks at
 // 0, 8, ..., 4936 (image bytes 0..4943), moving the progress bar to

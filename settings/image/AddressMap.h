@@ -22,17 +22,17 @@ constexpr int32_t ModeNamesAddr = 256;       // counted string, bytes 256..510
 constexpr int32_t ModeNamesMaxLength = 254;  // 16 lines of 14, CR LF between
 constexpr int ModeNameLineCount = 16;
 constexpr int ModeNameLineWidth = 14;
-constexpr int32_t ModeGuardAddr = 512;       // mode selection runs while below:
+constexpr int32_t ModeGuardAddr = 512;  // mode selection runs while below:
 constexpr uint8_t ModeGuardLimit = 100;
-constexpr int32_t ModeCountAddr = 513;       // capacity records in use, 0..100
+constexpr int32_t ModeCountAddr = 513;  // capacity records in use, 0..100
 
 // ---- Geometry record: the three length and three angle points -------------
 // SettingsAddr(514, 18, 0/3/6) are the boom lengths (m) of the length points,
 // SettingsAddr(514, 18, 9/12/15) the boom angles (degrees) of the angle points.
 constexpr int32_t GeometryRecordAddr = 514;
 constexpr int32_t GeometryRecordSize = 18;
-constexpr std::array<int32_t, 3> PointOffsets = {0, 3, 6};       // Float24 triples
-constexpr std::array<int32_t, 3> AnglePointOffsets = {9, 12, 15}; // in the geometry record
+constexpr std::array<int32_t, 3> PointOffsets = {0, 3, 6};         // Float24 triples
+constexpr std::array<int32_t, 3> AnglePointOffsets = {9, 12, 15};  // in the geometry record
 constexpr std::array<int32_t, 3> BoomLengthPointAddr = {514, 517, 520};
 constexpr std::array<int32_t, 3> BoomAnglePointAddr = {523, 526, 529};
 
@@ -41,8 +41,8 @@ constexpr int32_t CapacityTableAddr = 694;
 constexpr int32_t CapacityRecordCount = 100;  // records 0..99, bytes 694..2893
 struct CapacityRecord {
   static constexpr int32_t Size = 22;
-  static constexpr int32_t ModeNumber = 0;     // byte
-  static constexpr int32_t BoomLength = 1;     // Float24, m: the mode serves lengths below it
+  static constexpr int32_t ModeNumber = 0;                          // byte
+  static constexpr int32_t BoomLength = 1;                          // Float24, m: the mode serves lengths below it
   static constexpr std::array<int32_t, 3> Reach = {4, 7, 10};       // Float24, m
   static constexpr std::array<int32_t, 3> Capacity = {13, 16, 19};  // Float24, t
 };
@@ -56,10 +56,8 @@ constexpr int32_t CapacityRecordAddr(int32_t record, int32_t offset = 0) {
 // length, then reach and capacity of points 1, 2, 3 side by side.
 constexpr int CapacityGridColumns = 8;
 constexpr std::array<int32_t, CapacityGridColumns> CapacityColumnOffsets = {
-    CapacityRecord::ModeNumber,  CapacityRecord::BoomLength,
-    CapacityRecord::Reach[0],    CapacityRecord::Capacity[0],
-    CapacityRecord::Reach[1],    CapacityRecord::Capacity[1],
-    CapacityRecord::Reach[2],    CapacityRecord::Capacity[2]};
+    CapacityRecord::ModeNumber, CapacityRecord::BoomLength,  CapacityRecord::Reach[0], CapacityRecord::Capacity[0],
+    CapacityRecord::Reach[1],   CapacityRecord::Capacity[1], CapacityRecord::Reach[2], CapacityRecord::Capacity[2]};
 // Offset in the record of grid column `column` (RangeError outside 0..7).
 constexpr int32_t CapacityColumnOffset(int column) {
   if (column < 0 || column >= CapacityGridColumns) throw RangeError("capacity grid column out of range");
@@ -87,10 +85,10 @@ constexpr int32_t WindToleranceMinAddr = 2915, WindToleranceMaxAddr = 2918;
 constexpr int32_t RodToleranceMinAddr = 2921, RodToleranceMaxAddr = 2924;
 
 // ---- Configuration bytes ---------------------------------------------------
-constexpr int32_t TelescopicBoomAddr = 2939;  // flag: length measured by the sensor
-constexpr int32_t RodCompensationAddr = 2940; // flag: rod-pressure compensation on
-constexpr int32_t WindSensorAddr = 2941;      // flag: wind sensor fitted
-constexpr int32_t WeighingMethodAddr = 2943;  // non-zero: cylinder pressure; 0: rope force
+constexpr int32_t TelescopicBoomAddr = 2939;   // flag: length measured by the sensor
+constexpr int32_t RodCompensationAddr = 2940;  // flag: rod-pressure compensation on
+constexpr int32_t WindSensorAddr = 2941;       // flag: wind sensor fitted
+constexpr int32_t WeighingMethodAddr = 2943;   // non-zero: cylinder pressure; 0: rope force
 
 // ---- Hydraulic cylinder (Float24) ------------------------------------------
 constexpr int32_t RodPistonRatioAddr = 2955;  // ratio k of the compensation
@@ -102,9 +100,9 @@ constexpr int32_t CylinderSideCAddr = 2967;   // m
 // ---- Weight and reach (Float24) --------------------------------------------
 constexpr int32_t WeightMultiplierAddr = 2970;  // SettingsAddr(2970, 3, 0)
 constexpr int32_t WeightMultiplierRecordSize = 3;
-constexpr int32_t HookWeightAddr = 3000;        // t, SettingsAddr(3000, 3, 0)
+constexpr int32_t HookWeightAddr = 3000;  // t, SettingsAddr(3000, 3, 0)
 constexpr int32_t HookWeightRecordSize = 3;
-constexpr int32_t ReachOffsetAddr = 3030;       // m, added to the computed reach
+constexpr int32_t ReachOffsetAddr = 3030;  // m, added to the computed reach
 
 // ---- Discrete command channel messages: counted strings in 5-byte slots ----
 constexpr int32_t ChannelTextsAddr = 3033;  // slots 3033..3067
@@ -125,9 +123,9 @@ constexpr uint8_t AveragingMax = 100;
 constexpr int32_t LengthVoltsAddr = 4096;  // SettingsAddr(4096, 9, 0/3/6), V
 constexpr int32_t LengthVoltsRecordSize = 9;
 constexpr std::array<int32_t, 3> LengthPointVoltsAddr = {4096, 4099, 4102};
-constexpr int32_t AngleVoltsAddr = 4186;   // V, 4186 + 0/3/6
+constexpr int32_t AngleVoltsAddr = 4186;  // V, 4186 + 0/3/6
 constexpr std::array<int32_t, 3> AnglePointVoltsAddr = {4186, 4189, 4192};
-constexpr int32_t DeflectionAddr = 4195;   // SettingsAddr(4195, 9, 0/3/6), degrees per tonne
+constexpr int32_t DeflectionAddr = 4195;  // SettingsAddr(4195, 9, 0/3/6), degrees per tonne
 constexpr int32_t DeflectionRecordSize = 9;
 constexpr std::array<int32_t, 3> DeflectionPointAddr = {4195, 4198, 4201};
 constexpr int32_t ReachCorrectionAddr = 4285;  // SettingsAddr(4285, 6, 0/3), m
@@ -149,8 +147,8 @@ constexpr int WindSpeedScale = 5;  // stored value = 5 x speed in m/s
 constexpr int32_t LoadTablesAddr = 4393;
 constexpr int32_t LoadTablesSize = 54;
 constexpr int32_t LoadTableGroupSize = 18;
-constexpr int32_t ZeroLoadTableAddr = 4393;      // SettingsAddr(4393, 54, 0)
-constexpr int32_t NormalisationTableAddr = 4402; // SettingsAddr(4393, 54, 9)
+constexpr int32_t ZeroLoadTableAddr = 4393;       // SettingsAddr(4393, 54, 0)
+constexpr int32_t NormalisationTableAddr = 4402;  // SettingsAddr(4393, 54, 9)
 constexpr int32_t ZeroLoadVoltageAddr = ZeroLoadTableAddr;
 constexpr int32_t LoadNormalisationAddr = NormalisationTableAddr;
 // Offset of cell (length point j, angle point k), both 0..2, from the start

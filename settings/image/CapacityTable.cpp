@@ -161,8 +161,8 @@ CapacityGridFill FillCapacityGrid(const SettingsView& settings) {
   for (int row = 0; row < rows; ++row) {
     CapacityGridRow& cells = fill.cells[static_cast<std::size_t>(row)];
     cells[0] = CapacityModeText(settings.Byte(CapacityCellAddr(row, 0)));
-    cells[1] = telescopic ? CapacityNumberText(settings.Value(CapacityCellAddr(row, 1)))
-                          : FirstReferenceReachText(settings);
+    cells[1] =
+        telescopic ? CapacityNumberText(settings.Value(CapacityCellAddr(row, 1))) : FirstReferenceReachText(settings);
     for (int column = 2; column < CapacityGridColumns; ++column)
       cells[static_cast<std::size_t>(column)] = CapacityNumberText(settings.Value(CapacityCellAddr(row, column)));
   }

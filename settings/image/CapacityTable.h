@@ -43,8 +43,8 @@ using CapacityGridRow = std::array<std::string, CapacityGridColumns>;
 using CapacityGridTexts = std::array<CapacityGridRow, CapacityGridRows>;
 
 struct CapacityGridFill {
-  CapacityGridTexts cells;          // rows at and after ModeCount are empty
-  bool boomLengthStruckOut = false; // a boom of fixed length: column 1 shows the first reference reach
+  CapacityGridTexts cells;           // rows at and after ModeCount are empty
+  bool boomLengthStruckOut = false;  // a boom of fixed length: column 1 shows the first reference reach
 };
 
 // The grid of `settings`: rows 0 .. ModeCount - 1 filled from the records

@@ -14,7 +14,8 @@
 namespace {
 
 bool Covers(std::span<const uint8_t> image, int32_t address, int32_t size) {
-  return address >= 0 && size >= 0 && static_cast<std::size_t>(address) + static_cast<std::size_t>(size) <= image.size();
+  return address >= 0 && size >= 0 &&
+         static_cast<std::size_t>(address) + static_cast<std::size_t>(size) <= image.size();
 }
 
 // `value` with `digits` significant digits, in plain notation unless the
@@ -80,18 +81,15 @@ std::string FieldValueText(const SettingsFieldInstance& f, std::span<const uint8
   if (!Covers(image, f.address, f.size)) return "(not in file)";
   const uint8_t* at = image.data() + f.address;
   switch (f.field->type) {
-    case FieldType::Byte:
-      return std::to_string(*at);
-    case FieldType::Flag:
-      return *at ? "on (" + std::to_string(*at) + ")" : "off";
+    case FieldType::Byte: return std::to_string(*at);
+    case FieldType::Flag: return *at ? "on (" + std::to_string(*at) + ")" : "off";
     case FieldType::Float24: {
       const uint8_t bytes[3] = {at[0], at[1], at[2]};
       std::string text = Float24Text(bytes, f.field->divisor);
       if (*f.field->unit) text += std::string(" ") + f.field->unit;
       return text;
     }
-    case FieldType::Text:
-      return TextValue(f, image);
+    case FieldType::Text: return TextValue(f, image);
   }
   return {};
 }
@@ -99,7 +97,8 @@ std::string FieldValueText(const SettingsFieldInstance& f, std::span<const uint8
 std::string FieldBytesHex(const SettingsFieldInstance& f, std::span<const uint8_t> image) {
   if (!Covers(image, f.address, 1)) return {};
   int32_t size = f.size;
-  if (f.field->type == FieldType::Text) size = 1 + std::min<int32_t>(image[static_cast<std::size_t>(f.address)], f.field->maxLength);
+  if (f.field->type == FieldType::Text)
+    size = 1 + std::min<int32_t>(image[static_cast<std::size_t>(f.address)], f.field->maxLength);
   size = std::min<int32_t>(size, static_cast<int32_t>(image.size()) - f.address);
   return Hex(image.subspan(static_cast<std::size_t>(f.address), static_cast<std::size_t>(size)));
 }

@@ -35,5 +35,4 @@ struct SettingsDifference {
 // Differences between images a and b over 0..max(size a, size b) - 1; a byte
 // present in one only counts as different. `fields` is ExpandSettingsFields().
 std::vector<SettingsDifference> DiffSettingsImages(const std::vector<SettingsFieldInstance>& fields,
-                                                   std::span<const uint8_t> a,
-                                                   std::span<const uint8_t> b);
+                                                   std::span<const uint8_t> a, std::span<const uint8_t> b);

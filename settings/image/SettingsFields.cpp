@@ -25,16 +25,34 @@ constexpr SettingsField Points(int32_t address, const char* record, const char* 
 
 constexpr SettingsField CapacityField(int32_t offset, FieldType type, const char* name, const char* unit,
                                       const char* meaning) {
-  return {CapacityRecordAddr(0, offset), type, 0, CapacityRecordCount, CapacityRecord::Size, 0,
-          "capacity record", name, unit, meaning, false};
+  return {CapacityRecordAddr(0, offset),
+          type,
+          0,
+          CapacityRecordCount,
+          CapacityRecord::Size,
+          0,
+          "capacity record",
+          name,
+          unit,
+          meaning,
+          false};
 }
 
 // A column of one of the two 3 x 3 load tables: the cells of one angle point
 // at the three length points.
 constexpr SettingsField LoadColumn(int32_t tableAddr, int anglePoint, const char* name, const char* unit,
                                    const char* meaning) {
-  return {LoadTableCellAddr(tableAddr, 0, anglePoint), FieldType::Float24, 0, 3, LoadTableGroupSize, 1,
-          "length point", name, unit, meaning, false};
+  return {LoadTableCellAddr(tableAddr, 0, anglePoint),
+          FieldType::Float24,
+          0,
+          3,
+          LoadTableGroupSize,
+          1,
+          "length point",
+          name,
+          unit,
+          meaning,
+          false};
 }
 
 constexpr SettingsField Alias(SettingsField field) {
@@ -55,8 +73,7 @@ const std::array kFields = {
                   "Names of the capacity modes: sixteen lines of 14 characters separated by CR LF.", false},
     Field(ModeGuardAddr, FieldType::Byte, "mode selection guard", "",
           "The live capacity mode is searched only while this byte is below 100."),
-    Field(ModeCountAddr, FieldType::Byte, "mode count", "",
-          "Number of capacity-table records in use, 0..100."),
+    Field(ModeCountAddr, FieldType::Byte, "mode count", "", "Number of capacity-table records in use, 0..100."),
     Points(BoomLengthPointAddr[0], "length point", "boom length", "m",
            "Boom length (reference reach) at the length calibration point."),
     Points(BoomAnglePointAddr[0], "angle point", "boom angle", "°",
@@ -115,8 +132,7 @@ const std::array kFields = {
            "Deflection of the boom under load at the boom length of the point."),
     Number(ReachCorrectionMinAddr, "reach correction at length point 1", "m",
            "Reach term at the shortest boom, multiplied by the sine of the corrected angle."),
-    Number(ReachCorrectionMaxAddr, "reach correction at length point 3", "m",
-           "Reach term at the longest boom."),
+    Number(ReachCorrectionMaxAddr, "reach correction at length point 3", "m", "Reach term at the longest boom."),
     Points(WindPointVoltsAddr[0], "wind point", "wind sensor voltage", "V",
            "Wind sensor voltage at the wind calibration point."),
     Scaled(Points(WindPointSpeedAddr[0], "wind point", "wind speed", "m/s",
@@ -150,12 +166,9 @@ std::string InstanceName(const SettingsField& field, int32_t record) {
 int32_t FieldSize(const SettingsField& field) {
   switch (field.type) {
     case FieldType::Byte:
-    case FieldType::Flag:
-      return 1;
-    case FieldType::Float24:
-      return 3;
-    case FieldType::Text:
-      return field.maxLength + 1;
+    case FieldType::Flag: return 1;
+    case FieldType::Float24: return 3;
+    case FieldType::Text: return field.maxLength + 1;
   }
   return 1;
 }
@@ -167,13 +180,14 @@ std::vector<SettingsFieldInstance> ExpandSettingsFields(bool withAliases) {
   for (const SettingsField& field : kFields) {
     if (field.alias && !withAliases) continue;
     for (int32_t record = 0; record < field.count; ++record) {
-      fields.push_back({&field, record, field.address + record * field.stride, FieldSize(field),
-                        InstanceName(field, record)});
+      fields.push_back(
+          {&field, record, field.address + record * field.stride, FieldSize(field), InstanceName(field, record)});
     }
   }
   // Stable: an alias stays behind the field whose bytes it shares.
-  std::stable_sort(fields.begin(), fields.end(),
-                   [](const SettingsFieldInstance& a, const SettingsFieldInstance& b) { return a.address < b.address; });
+  std::stable_sort(fields.begin(), fields.end(), [](const SettingsFieldInstance& a, const SettingsFieldInstance& b) {
+    return a.address < b.address;
+  });
   return fields;
 }
 

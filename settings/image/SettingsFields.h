@@ -17,18 +17,18 @@ enum class FieldType : uint8_t {
 // One entry of the map: a single field, or the same field in `count`
 // records `stride` bytes apart.
 struct SettingsField {
-  int32_t address;       // of the field in the first record
+  int32_t address;  // of the field in the first record
   FieldType type;
-  int32_t maxLength;     // Text: most characters (slot of maxLength + 1 bytes)
-  int32_t count;         // records (1 for a single field)
-  int32_t stride;        // bytes between records (0 when count is 1)
-  int32_t firstNumber;   // number of the first record in names (0 or 1)
-  const char* record;    // record label in names ("capacity record"); "" when single
-  const char* name;      // short name (English, UTF-8)
-  const char* unit;      // "m", "V", "t", "°", ... ("" when none)
-  const char* meaning;   // one sentence
-  bool alias;            // a second reading of bytes that another field covers
-  int32_t divisor = 1;   // Float24: shown in `unit` as the stored value / divisor
+  int32_t maxLength;    // Text: most characters (slot of maxLength + 1 bytes)
+  int32_t count;        // records (1 for a single field)
+  int32_t stride;       // bytes between records (0 when count is 1)
+  int32_t firstNumber;  // number of the first record in names (0 or 1)
+  const char* record;   // record label in names ("capacity record"); "" when single
+  const char* name;     // short name (English, UTF-8)
+  const char* unit;     // "m", "V", "t", "°", ... ("" when none)
+  const char* meaning;  // one sentence
+  bool alias;           // a second reading of bytes that another field covers
+  int32_t divisor = 1;  // Float24: shown in `unit` as the stored value / divisor
 };
 
 // Bytes that one record's field occupies.
@@ -41,10 +41,10 @@ std::span<const SettingsField> SettingsFieldTable();
 // One concrete field: an entry of the map in one of its records.
 struct SettingsFieldInstance {
   const SettingsField* field;
-  int32_t record;     // 0-based record index (0 for a single field)
-  int32_t address;    // field->address + record * field->stride
-  int32_t size;       // FieldSize(*field)
-  std::string name;   // "capacity record 3: reach 1", "reference voltage"
+  int32_t record;    // 0-based record index (0 for a single field)
+  int32_t address;   // field->address + record * field->stride
+  int32_t size;      // FieldSize(*field)
+  std::string name;  // "capacity record 3: reach 1", "reference voltage"
 };
 
 // Every concrete field in address order; aliases are left out unless asked.

@@ -11,15 +11,13 @@ std::array<uint8_t, SettingsImageSize> SettingsImage{};
 bool SettingsDirty = false;
 bool SettingsChanged = false;
 
-bool IsImageRange(int32_t addr, int32_t count) {
-  return count >= 0 && addr >= 0 && addr <= SettingsImageSize - count;
-}
+bool IsImageRange(int32_t addr, int32_t count) { return count >= 0 && addr >= 0 && addr <= SettingsImageSize - count; }
 
 void CheckImageRange(int32_t addr, int32_t count) {
   if (!IsImageRange(addr, count)) {
     throw RangeError("Range check error: settings image address " + std::to_string(addr) +
-                     (count > 1 ? " (+" + std::to_string(count) + " bytes)" : std::string()) +
-                     " outside 0.." + std::to_string(SettingsImageSize - 1));
+                     (count > 1 ? " (+" + std::to_string(count) + " bytes)" : std::string()) + " outside 0.." +
+                     std::to_string(SettingsImageSize - 1));
   }
 }
 
@@ -68,8 +66,8 @@ void SetImageWord(int32_t addr, uint16_t value) {
 uint32_t ImageLong(int32_t addr) {
   uint8_t b[4];
   CopyFromImage(addr, b, 4);
-  return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-         (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+         (static_cast<uint32_t>(b[3]) << 24);
 }
 
 void SetImageLong(int32_t addr, uint32_t value) {

@@ -11,14 +11,14 @@
 
 #include "Extended.h"
 
-constexpr int32_t SettingsImageSize = 4946;  // image bytes 0..4945
-constexpr int32_t SettingsSpan = 4937;       // settings proper occupy 0..4936
-constexpr int32_t SettingsFileSize = 4938;   // a saved .krn holds bytes 0..4937
+constexpr int32_t SettingsImageSize = 4946;                   // image bytes 0..4945
+constexpr int32_t SettingsSpan = 4937;                        // settings proper occupy 0..4936
+constexpr int32_t SettingsFileSize = 4938;                    // a saved .krn holds bytes 0..4937
 constexpr int32_t MaxFloat24Address = SettingsImageSize - 3;  // 4943
 
 extern std::array<uint8_t, SettingsImageSize> SettingsImage;  // zero at start
-extern bool SettingsDirty;    // changes the recorder does not have yet
-extern bool SettingsChanged;  // changes no settings file has yet
+extern bool SettingsDirty;                                    // changes the recorder does not have yet
+extern bool SettingsChanged;                                  // changes no settings file has yet
 
 // Base + Offset: the field at Offset of the first record of the table at
 // Base. Stride (the record size) documents the layout only. RangeError if the
@@ -47,8 +47,8 @@ void MarkSettingsChanged();
 // Typed helpers without flag handling, for the few places that store bytes
 // directly (capacity-table row count and mode numbers, the averaging byte)
 // and for the transfers. Multi-byte values are little-endian.
-bool IsImageRange(int32_t addr, int32_t count);   // addr..addr+count-1 inside
-void CheckImageRange(int32_t addr, int32_t count); // RangeError otherwise
+bool IsImageRange(int32_t addr, int32_t count);     // addr..addr+count-1 inside
+void CheckImageRange(int32_t addr, int32_t count);  // RangeError otherwise
 uint8_t ImageByte(int32_t addr);
 void SetImageByte(int32_t addr, uint8_t value);
 uint16_t ImageWord(int32_t addr);

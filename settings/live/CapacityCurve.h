@@ -12,16 +12,16 @@
 constexpr int CapacityCurvePointCount = 100;
 
 struct CapacityCurvePoint {
-  Extended x = 0;      // reach, m
-  Extended y = 0;      // rated capacity, t
-  std::string label;   // x rendered "#0.0"
+  Extended x = 0;     // reach, m
+  Extended y = 0;     // rated capacity, t
+  std::string label;  // x rendered "#0.0"
 };
 
 struct CapacityCurve {
-  int32_t record = 0;          // the capacity record drawn
-  Extended capacityMax = 0;    // the left axis runs from 0 to this
-  Extended reachMin = 0;       // the smallest and largest x of the points,
-  Extended reachMax = 0;       // the span of the automatic bottom axis
+  int32_t record = 0;                      // the capacity record drawn
+  Extended capacityMax = 0;                // the left axis runs from 0 to this
+  Extended reachMin = 0;                   // the smallest and largest x of the points,
+  Extended reachMax = 0;                   // the span of the automatic bottom axis
   std::vector<CapacityCurvePoint> points;  // in the order they were added
 };
 

@@ -33,8 +33,7 @@ Extended Grid(const SettingsView& settings, Curve3 curve, int32_t base, Extended
 
 }  // namespace
 
-Extended Interpolate3(Extended X1, Extended Y1, Extended X2, Extended Y2, Extended X3, Extended Y3,
-                      Extended x) {
+Extended Interpolate3(Extended X1, Extended Y1, Extended X2, Extended Y2, Extended X3, Extended Y3, Extended x) {
   const Extended d = X2 - X1;
   if (std::fabs(d) < HyperbolicEpsilon) return 0;
   const Extended l = (X2 * Y2 - X1 * Y1) / d;
@@ -49,8 +48,7 @@ Extended Interpolate3(Extended X1, Extended Y1, Extended X2, Extended Y2, Extend
   return (a + b * x) / q;
 }
 
-Extended Quadratic3(Extended X1, Extended Y1, Extended X2, Extended Y2, Extended X3, Extended Y3,
-                    Extended x) {
+Extended Quadratic3(Extended X1, Extended Y1, Extended X2, Extended Y2, Extended X3, Extended Y3, Extended x) {
   const Extended t = x - X1;
   const Extended p = X2 - X1;
   const Extended r = X3 - X1;
@@ -100,6 +98,4 @@ Extended CapacityAtReach(const SettingsView& settings, int32_t mode, Extended re
   return Interpolate3(reaches[0], capacities[0], reaches[1], capacities[1], reaches[2], capacities[2], reach);
 }
 
-Extended CapacityAtReach(int32_t mode, Extended reach) {
-  return CapacityAtReach(CurrentSettings(), mode, reach);
-}
+Extended CapacityAtReach(int32_t mode, Extended reach) { return CapacityAtReach(CurrentSettings(), mode, reach); }

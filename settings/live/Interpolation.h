@@ -11,12 +11,10 @@
 // The curve y = (a + b x) / (1 + c x) through (X1, Y1), (X2, Y2), (X3, Y3),
 // evaluated at x. 0 when the points do not determine it (equal X1 and X2,
 // three equal Y values, ...) or when x lies on its pole.
-Extended Interpolate3(Extended X1, Extended Y1, Extended X2, Extended Y2, Extended X3, Extended Y3,
-                      Extended x);
+Extended Interpolate3(Extended X1, Extended Y1, Extended X2, Extended Y2, Extended X3, Extended Y3, Extended x);
 
 // The parabola through the three points at x; 0 when two X values coincide.
-Extended Quadratic3(Extended X1, Extended Y1, Extended X2, Extended Y2, Extended X3, Extended Y3,
-                    Extended x);
+Extended Quadratic3(Extended X1, Extended Y1, Extended X2, Extended Y2, Extended X3, Extended Y3, Extended x);
 
 // The straight line through the two points at x; X values closer than 1e-7
 // are taken 1e-7 apart.

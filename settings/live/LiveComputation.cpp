@@ -13,10 +13,10 @@ constexpr Extended Pi = std::numbers::pi_v<Extended>;
 Extended Radians(Extended degrees) { return degrees * Pi / 180; }
 
 // Curve through the three Float24 points (xs[k], ys[k]) of the settings.
-Extended CurveThrough(const SettingsView& s, const std::array<int32_t, 3>& xs,
-                      const std::array<int32_t, 3>& ys, Extended x) {
-  return Interpolate3(s.Value(xs[0]), s.Value(ys[0]), s.Value(xs[1]), s.Value(ys[1]), s.Value(xs[2]),
-                      s.Value(ys[2]), x);
+Extended CurveThrough(const SettingsView& s, const std::array<int32_t, 3>& xs, const std::array<int32_t, 3>& ys,
+                      Extended x) {
+  return Interpolate3(s.Value(xs[0]), s.Value(ys[0]), s.Value(xs[1]), s.Value(ys[1]), s.Value(xs[2]), s.Value(ys[2]),
+                      x);
 }
 
 void ComputeVolts(const SettingsView& s, const LiveReadings& in, LiveValues& v) {
@@ -26,14 +26,13 @@ void ComputeVolts(const SettingsView& s, const LiveReadings& in, LiveValues& v) 
   v.angleVolts = in.adc[3] * scale;
   v.windVolts = in.adc[4] * scale;
   v.rodVolts = in.adc[5] * scale;
-  v.loadVolts = s.Flag(RodCompensationAddr) ? v.loadSensorVolts - s.Value(RodPistonRatioAddr) * v.rodVolts
-                                            : v.loadSensorVolts;
+  v.loadVolts =
+      s.Flag(RodCompensationAddr) ? v.loadSensorVolts - s.Value(RodPistonRatioAddr) * v.rodVolts : v.loadSensorVolts;
 }
 
 void ComputeBoom(const SettingsView& s, LiveValues& v) {
-  v.boomLength = s.Flag(TelescopicBoomAddr)
-                     ? CurveThrough(s, LengthPointVoltsAddr, BoomLengthPointAddr, v.lengthVolts)
-                     : s.Value(BoomLengthPointAddr[0]);
+  v.boomLength = s.Flag(TelescopicBoomAddr) ? CurveThrough(s, LengthPointVoltsAddr, BoomLengthPointAddr, v.lengthVolts)
+                                            : s.Value(BoomLengthPointAddr[0]);
   v.boomAngle = CurveThrough(s, AnglePointVoltsAddr, BoomAnglePointAddr, v.angleVolts);
 }
 
@@ -51,9 +50,8 @@ void ComputeWeight(const SettingsView& s, LiveValues& v) {
 
 void ComputeReach(const SettingsView& s, LiveValues& v) {
   const bool telescopic = s.Flag(TelescopicBoomAddr);
-  const Extended deflection = telescopic
-                                  ? CurveThrough(s, BoomLengthPointAddr, DeflectionPointAddr, v.boomLength)
-                                  : s.Value(DeflectionPointAddr[0]);
+  const Extended deflection = telescopic ? CurveThrough(s, BoomLengthPointAddr, DeflectionPointAddr, v.boomLength)
+                                         : s.Value(DeflectionPointAddr[0]);
   v.corrAngle = v.boomAngle + std::cos(Radians(v.boomAngle)) * deflection * v.weight;
   // The middle length point does not enter the reach correction.
   const Extended correction =
@@ -90,12 +88,10 @@ int32_t SelectModeRow(const SettingsView& s, Extended boomLength) {
   return mode;
 }
 
-LiveValues ComputeLiveValues(const SettingsView& settings, const LiveReadings& readings,
-                             Extended previousVoltScale) {
+LiveValues ComputeLiveValues(const SettingsView& settings, const LiveReadings& readings, Extended previousVoltScale) {
   LiveValues v;
   v.readings = readings;
-  v.voltScale = ReferenceMissing(readings) ? previousVoltScale
-                                           : settings.Value(ReferenceVoltageAddr) / readings.adc[0];
+  v.voltScale = ReferenceMissing(readings) ? previousVoltScale : settings.Value(ReferenceVoltageAddr) / readings.adc[0];
   ComputeVolts(settings, readings, v);
   ComputeBoom(settings, v);
   ComputeWeight(settings, v);

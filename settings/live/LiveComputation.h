@@ -6,22 +6,19 @@
 #include <cstdint>
 
 #include "Extended.h"
-#include "SettingsView.h"
 #include "LiveValues.h"
+#include "SettingsView.h"
 
 // Reference codes up to this value mean the converter has no reference.
 constexpr uint16_t MissingReferenceMaxCode = 200;
 // Capacities of smaller magnitude are replaced by this value.
 constexpr Extended MinCapacityMagnitude = 0.001L;
 
-inline bool ReferenceMissing(const LiveReadings& readings) {
-  return readings.adc[0] <= MissingReferenceMaxCode;
-}
+inline bool ReferenceMissing(const LiveReadings& readings) { return readings.adc[0] <= MissingReferenceMaxCode; }
 
 // Every live value of the tick. With the reference missing the previous
 // scale is kept and everything else is computed with it.
-LiveValues ComputeLiveValues(const SettingsView& settings, const LiveReadings& readings,
-                             Extended previousVoltScale);
+LiveValues ComputeLiveValues(const SettingsView& settings, const LiveReadings& readings, Extended previousVoltScale);
 
 // The capacity-table row for a boom length: the first row whose boom length
 // exceeds it, the row after the filled ones when none does; row 0 for a

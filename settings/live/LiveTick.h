@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // Recorder RAM addresses the tick reads.
-constexpr int32_t RamStatusByteAddr = 6;        // discrete channels in bits 1..7
-constexpr int32_t RamConverterWordsAddr = 32;   // eight 16-bit converter words, 32..47
+constexpr int32_t RamStatusByteAddr = 6;       // discrete channels in bits 1..7
+constexpr int32_t RamConverterWordsAddr = 32;  // eight 16-bit converter words, 32..47
 
 // What a tick asks of the main window when the converter reference is missing.
 class LiveTickHooks {

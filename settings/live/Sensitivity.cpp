@@ -62,8 +62,7 @@ Extended SensitivityCellRule::Apply(Extended v) const {
   return v;
 }
 
-std::optional<SensitivityMatrix> RecomputeSensitivity(const SensitivityInputs& in,
-                                                      const SensitivityCellRule& rule) {
+std::optional<SensitivityMatrix> RecomputeSensitivity(const SensitivityInputs& in, const SensitivityCellRule& rule) {
   if (!IsPossibleTriangle(in.triangle)) return std::nullopt;
   SensitivityMatrix cells{};
   for (std::size_t i = 0; i < SensitivityCellCount; ++i) {

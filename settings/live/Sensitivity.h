@@ -44,9 +44,9 @@ Extended SensitivityAt(const CylinderTriangle& t, Extended vyletNorm, Extended L
 // What the matrix is computed from: the hidden edits of the geometry dialog.
 struct SensitivityInputs {
   CylinderTriangle triangle;
-  Extended vyletNorm = 0;              // reach term at minimum boom length, m
-  std::array<Extended, 3> reaches{};   // Dl_min, Dl_mid, Dl_max, m
-  std::array<Extended, 3> angles{};    // Ug_min, Ug_mid, Ug_max, degrees
+  Extended vyletNorm = 0;             // reach term at minimum boom length, m
+  std::array<Extended, 3> reaches{};  // Dl_min, Dl_mid, Dl_max, m
+  std::array<Extended, 3> angles{};   // Ug_min, Ug_mid, Ug_max, degrees
 };
 
 // How a matrix cell takes a number, as its edit does: clamped to max, then

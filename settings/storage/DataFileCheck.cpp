@@ -51,12 +51,13 @@ std::vector<SettingsDamageFinding> FindSettingsDamage(std::span<const uint8_t> i
   for (const SettingsFieldInstance& f : ExpandSettingsFields()) {
     if (f.field->type != FieldType::Text || static_cast<std::size_t>(f.address) >= image.size()) continue;
     const uint8_t length = image[static_cast<std::size_t>(f.address)];
-    if (length > f.field->maxLength) damage.push_back({Kind::TextLength, f.address, f.name, length, f.field->maxLength});
+    if (length > f.field->maxLength)
+      damage.push_back({Kind::TextLength, f.address, f.name, length, f.field->maxLength});
   }
   if (static_cast<std::size_t>(ModeCountAddr) < image.size() &&
       image[static_cast<std::size_t>(ModeCountAddr)] > CapacityRecordCount) {
-    damage.push_back({Kind::ModeCount, ModeCountAddr, {}, image[static_cast<std::size_t>(ModeCountAddr)],
-                      CapacityRecordCount});
+    damage.push_back(
+        {Kind::ModeCount, ModeCountAddr, {}, image[static_cast<std::size_t>(ModeCountAddr)], CapacityRecordCount});
   }
   return damage;
 }
@@ -66,9 +67,7 @@ std::vector<std::string> SettingsDamage(std::span<const uint8_t> image) {
   std::vector<std::string> texts;
   for (const SettingsDamageFinding& d : FindSettingsDamage(image)) {
     switch (d.kind) {
-      case Kind::Erased:
-        texts.push_back("every byte is 0xFF: erased settings memory");
-        break;
+      case Kind::Erased: texts.push_back("every byte is 0xFF: erased settings memory"); break;
       case Kind::TextLength:
         texts.push_back("settings " + std::to_string(d.address) + " (" + d.name + "): length byte " +
                         std::to_string(d.found) + " beyond its slot of " + std::to_string(d.limit) + " characters");

@@ -115,8 +115,7 @@ void DecodeStatistics(std::span<const uint8_t> s, int currentYear, StorageReport
   for (int g = 0; g < StorageStatisticsGroups; ++g) {
     const int32_t address = StorageStatisticsGroup0Addr + StorageStatisticsGroupSize * g + StorageGroupStampOffset;
     report.groupStamps[g] = DecodeStorageStamp(s, address, currentYear);
-    NoteStamp(report.groupStamps[g], address, "statistics group " + std::to_string(g) + " stamp", false,
-              report.damage);
+    NoteStamp(report.groupStamps[g], address, "statistics group " + std::to_string(g) + " stamp", false, report.damage);
   }
 }
 

@@ -16,68 +16,68 @@
 #include "RecordingCheckText.h"
 
 // Storage addresses of what the report reads (beyond StorageLayout.h).
-constexpr int32_t StorageServiceInfoAddr = 512;        // the service texts, 32-byte slots up to 767
-constexpr int32_t StorageRegistrationNumberAddr = 1094; // its slot runs to 1125
+constexpr int32_t StorageServiceInfoAddr = 512;          // the service texts, 32-byte slots up to 767
+constexpr int32_t StorageRegistrationNumberAddr = 1094;  // its slot runs to 1125
 constexpr int32_t StorageInstallationDateAddr = 768;
 constexpr int32_t StorageTotalCyclesAddr = 806;
-constexpr int32_t StorageCharacteristicAddr = 822;     // x 256
-constexpr int32_t StorageStatisticsGroup0Addr = 838;   // groups of 64 bytes
-constexpr int32_t StorageHistogramAddr = 842;          // counters 1..13 of group 0
-constexpr int32_t StorageGroupStampOffset = 56;        // date-time stamp of a group
+constexpr int32_t StorageCharacteristicAddr = 822;    // x 256
+constexpr int32_t StorageStatisticsGroup0Addr = 838;  // groups of 64 bytes
+constexpr int32_t StorageHistogramAddr = 842;         // counters 1..13 of group 0
+constexpr int32_t StorageGroupStampOffset = 56;       // date-time stamp of a group
 constexpr int StorageStatisticsGroups = 4;
 constexpr int32_t StorageLogAddr = 2048;
 constexpr int32_t StorageLogRecordSize = 32;
 constexpr int32_t StorageLogRecordCount = 1984;
-constexpr int32_t StorageTextSlotChars = 31;           // 32-byte slots of the service texts
-constexpr int32_t StorageChannelTextChars = 4;         // 5-byte slots of the channel texts
+constexpr int32_t StorageTextSlotChars = 31;    // 32-byte slots of the service texts
+constexpr int32_t StorageChannelTextChars = 4;  // 5-byte slots of the channel texts
 
 // A date-time stamp or log record date: eight packed-BCD bytes.
 struct StorageStamp {
   enum class State { Valid, NotSet, Damaged };
-  State state = State::NotSet;   // NotSet: bit 7 of the seconds set, or all bytes zero
-  double dateTime = 0;           // when Valid: days since 30.12.1899
+  State state = State::NotSet;  // NotSet: bit 7 of the seconds set, or all bytes zero
+  double dateTime = 0;          // when Valid: days since 30.12.1899
   std::array<uint8_t, 8> bytes{};
 };
 
 // A counted text in its slot; `text` is raw Windows-1251 bytes.
 struct StorageText {
   int32_t address = 0;
-  int32_t slotChars = 0;         // characters the slot holds
-  uint8_t length = 0;            // the length byte
-  bool beyondSlot = false;       // length above slotChars: no text taken
+  int32_t slotChars = 0;    // characters the slot holds
+  uint8_t length = 0;       // the length byte
+  bool beyondSlot = false;  // length above slotChars: no text taken
   std::string text;
 };
 
 // One field of the service information, in the order the dialog shows them.
 struct ServiceInfoField {
-  const char* group;             // "Кран", ...
-  const char* caption;           // "Марка:", ... ("" where the dialog has none)
+  const char* group;    // "Кран", ...
+  const char* caption;  // "Марка:", ... ("" where the dialog has none)
   StorageText value;
 };
 
 struct StorageLogRecord {
-  int32_t index = 0;             // 0..1983
-  int32_t address = 0;           // 2048 + 32 index
+  int32_t index = 0;    // 0..1983
+  int32_t address = 0;  // 2048 + 32 index
   uint8_t flags = 0;
   StorageStamp date;
   Extended reach = 0, weight = 0, load = 0, azimuth = 0;
 };
 
 struct StorageReport {
-  bool erased = false;           // every byte 0xFF: nothing recorded
+  bool erased = false;  // every byte 0xFF: nothing recorded
   std::vector<ServiceInfoField> serviceInfo;
   StorageStamp installationDate;
-  uint8_t serviceInfoState = 0;  // 0 = confirmed
-  StorageStamp readoutStamp;     // storage 776
+  uint8_t serviceInfoState = 0;               // 0 = confirmed
+  StorageStamp readoutStamp;                  // storage 776
   std::array<uint32_t, 5> readoutCounters{};  // copies of RAM 164..180
-  uint16_t logPosition = 0;      // copy of RAM 184 at the read-out
+  uint16_t logPosition = 0;                   // copy of RAM 184 at the read-out
   std::array<StorageText, 7> channelTexts;    // storage 1127 + 5 k
   uint32_t totalCycles = 0;
   uint32_t characteristicTimes256 = 0;
   std::array<uint32_t, HistogramClassCount> histogram{};
   std::array<StorageStamp, StorageStatisticsGroups> groupStamps;
-  std::vector<StorageLogRecord> log;          // used slots, in address order
-  std::vector<std::string> damage;            // one line per damaged item (UTF-8)
+  std::vector<StorageLogRecord> log;  // used slots, in address order
+  std::vector<std::string> damage;    // one line per damaged item (UTF-8)
 };
 
 // The stamp at storage[address .. address + 7] (`currentYear` places the

@@ -47,10 +47,10 @@ std::string Utf8Of(char32_t c) {
 TEST(Cp1251, RoundTripsRussianAndSigns) {
   const std::string utf8 = "Рег.№: ЖДИТЕ ! ёЁ °";
   const std::string bytes = Utf8ToCp1251(utf8);
-  EXPECT_EQ(bytes.size(), 19u);  // one byte a character
-  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xD0);  // Р
-  EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 0xB9);  // №
-  EXPECT_EQ(static_cast<unsigned char>(bytes[18]), 0xB0); // °
+  EXPECT_EQ(bytes.size(), 19u);                            // one byte a character
+  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xD0);   // Р
+  EXPECT_EQ(static_cast<unsigned char>(bytes[4]), 0xB9);   // №
+  EXPECT_EQ(static_cast<unsigned char>(bytes[18]), 0xB0);  // °
   EXPECT_EQ(Cp1251ToUtf8(bytes), utf8);
 }
 
@@ -74,6 +74,4 @@ TEST(Cp1251, EveryByteDecodesAndMostRoundTrip) {
   }
 }
 
-TEST(Cp1251, UnknownCharacterBecomesQuestionMark) {
-  EXPECT_EQ(Utf8ToCp1251("日"), "?");
-}
+TEST(Cp1251, UnknownCharacterBecomesQuestionMark) { EXPECT_EQ(Utf8ToCp1251("日"), "?"); }

@@ -80,7 +80,10 @@ TEST(Float24, EncodesAndDecodesTheTable) {
 }
 
 TEST(Float24, OverflowThrowsAndLeavesTheBytes) {
-  const Extended bad[] = {P2(127), -P2(127), P2(127) - P2(127 - 41), P2(200),
+  const Extended bad[] = {P2(127),
+                          -P2(127),
+                          P2(127) - P2(127 - 41),
+                          P2(200),
                           std::numeric_limits<Extended>::infinity(),
                           -std::numeric_limits<Extended>::infinity(),
                           std::numeric_limits<Extended>::quiet_NaN()};
@@ -100,10 +103,10 @@ struct DecodeCase {
 
 TEST(Float24, DecodesEveryExponentByte) {
   const DecodeCase cases[] = {
-      {{{0x00, 0x12, 0x34}}, 0.0L},             // exponent zero overrides the fraction
+      {{{0x00, 0x12, 0x34}}, 0.0L},  // exponent zero overrides the fraction
       {{{0x00, 0xFF, 0xFF}}, 0.0L},
       {{{0xFB, 0x00, 0x00}}, P2(124)},
-      {{{0xFC, 0x00, 0x00}}, P2(123)},          // 252..255 decode two orders lower
+      {{{0xFC, 0x00, 0x00}}, P2(123)},  // 252..255 decode two orders lower
       {{{0xFD, 0x00, 0x00}}, P2(124)},
       {{{0xFE, 0x00, 0x00}}, P2(125)},
       {{{0xFF, 0x00, 0x00}}, P2(126)},

@@ -62,9 +62,9 @@ TEST(ParseText, ReadsTypedTextByTheScanRule) {
 // number under a pattern with a blank before its digits: the blank after the
 // minus sign ends the scan.
 TEST(ParseText, ReadsBackWhatTheEditsShow) {
-  const char* plain[] = {"#####0.00 V", "#####0.00 m", "#####0.00 T", "#####0.000", "##0.0°",
-                         "#####0.0°",   "#0.0 м/с",    "#####0.00 м/с", "#0 м/с",   "#####0.00 м",
-                         "#####0 %",    "#0",          "#.00",        "#####0.00 "};
+  const char* plain[] = {"#####0.00 V", "#####0.00 m", "#####0.00 T",   "#####0.000", "##0.0°",
+                         "#####0.0°",   "#0.0 м/с",    "#####0.00 м/с", "#0 м/с",     "#####0.00 м",
+                         "#####0 %",    "#0",          "#.00",          "#####0.00 "};
   const char* blankFirst[] = {" #0.00°", " #0.00", "  #0.00 T", "   ##0.00 V"};
   const Extended numbers[] = {0, 0.125L, 1.5L, 12.25L, 999.5L, -3.75L};
   auto readsBack = [](const char* pattern, Extended x) {

@@ -12,7 +12,6 @@
 
 #include "TempDirectory.h"  // TempDir: a fresh folder for a test
 
-
 struct CliResult {
   bool exited = false;   // ended by exit(), not by a signal (a crash)
   bool stopped = false;  // killed by FinishWithin: it did not end in time

@@ -6,8 +6,8 @@
 #include <functional>
 #include <sstream>
 
-#include "CliRun.h"
 #include "AddressMap.h"
+#include "CliRun.h"
 #include "Fixtures.h"
 
 namespace {
@@ -42,13 +42,12 @@ TEST(ShowCommand, DecodesEveryFieldOfASettingsFile) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const auto lines = Lines(r.out);
-  for (const char* expected : {
-           "256 mode names 2 lines:", "1 \"Стрела 20 м \"", "2 \"Стрела 30 м \"", "513 mode count 2",
-           "694 capacity table 2 of 100 records in use",
-           "0 1 22 m 5 m 8 t 12.5 m 6 t 20 m 4 t", "1 2 32 m 5 m 8 t 12.5 m 6 t 20 m 4 t",
-           "2894 reference voltage 5 V", "2939 telescopic boom on (255)", "2940 rod pressure compensation off",
-           "3000 hook weight 0.25 t", "3033 channel 1: message \"ПОДЪ\"", "3063 channel 7: message \"ТЕЛЕ\"",
-           "3840 averaging 5"}) {
+  for (const char* expected :
+       {"256 mode names 2 lines:", "1 \"Стрела 20 м \"", "2 \"Стрела 30 м \"", "513 mode count 2",
+        "694 capacity table 2 of 100 records in use", "0 1 22 m 5 m 8 t 12.5 m 6 t 20 m 4 t",
+        "1 2 32 m 5 m 8 t 12.5 m 6 t 20 m 4 t", "2894 reference voltage 5 V", "2939 telescopic boom on (255)",
+        "2940 rod pressure compensation off", "3000 hook weight 0.25 t", "3033 channel 1: message \"ПОДЪ\"",
+        "3063 channel 7: message \"ТЕЛЕ\"", "3840 averaging 5"}) {
     EXPECT_TRUE(HasLine(lines, expected)) << expected << "\n" << r.out;
   }
   // Records beyond the mode count are not listed.
@@ -82,7 +81,7 @@ TEST(ShowCommand, ListsOnlyTheFieldsTwoFilesDifferIn) {
 TEST(ReportCommand, ShowsServiceInformationStatisticsAndTheLog) {
   TempDir dir;
   WriteBytes(dir.Path("s.nkp"), StorageFixture({{0, 0x05, FixtureStamp, 12.5, 3.25, 87.5, 270},
-                                                 {9, 0x40, FixtureStamp, 30, 0.5, 101.25, 45}}));
+                                                {9, 0x40, FixtureStamp, 30, 0.5, 101.25, 45}}));
   const CliResult r = RunCli({"report", dir.Path("s.nkp")}, {{"LC_ALL", "C"}, {"LANG", "C"}});
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.code, 0) << r.err;
@@ -147,10 +146,16 @@ Bytes DamagedDateStorage() {
 }
 
 const BadInput BadInputs[] = {
-    {"show, missing file", [](const TempDir& d) { return std::vector<std::string>{"show", d.Path("none.krn")}; }, 1,
-     "none.krn: no such file"},
-    {"show, a directory", [](const TempDir& d) { return std::vector<std::string>{"show", d.Path("")}; }, 1,
-     "is a directory"},
+    {"show, missing file",
+     [](const TempDir& d) {
+       return std::vector<std::string>{"show", d.Path("none.krn")};
+     },
+     1, "none.krn: no such file"},
+    {"show, a directory",
+     [](const TempDir& d) {
+       return std::vector<std::string>{"show", d.Path("")};
+     },
+     1, "is a directory"},
     {"show, empty file", [](const TempDir& d) { return Write(d, "show", "e.krn", {}); }, 1, "the file is empty"},
     {"show, truncated file", [](const TempDir& d) { return Write(d, "show", "t.krn", Bytes(1000, 0)); }, 1,
      "truncated: 1000 bytes, a settings file holds 4938 bytes"},
@@ -164,8 +169,11 @@ const BadInput BadInputs[] = {
     {"show, mode count beyond the table",
      [](const TempDir& d) { return Write(d, "show", "m.krn", WithByte(SettingsFixture(), 513, 101)); }, 3,
      "(mode count): 101 above the 100 records"},
-    {"report, missing file", [](const TempDir& d) { return std::vector<std::string>{"report", d.Path("x.nkp")}; }, 1,
-     "x.nkp: no such file"},
+    {"report, missing file",
+     [](const TempDir& d) {
+       return std::vector<std::string>{"report", d.Path("x.nkp")};
+     },
+     1, "x.nkp: no such file"},
     {"report, empty file", [](const TempDir& d) { return Write(d, "report", "e.nkp", {}); }, 1, "the file is empty"},
     {"report, truncated file", [](const TempDir& d) { return Write(d, "report", "t.nkp", Bytes(4096, 0)); }, 1,
      "truncated: 4096 bytes of 65536 bytes"},
@@ -188,17 +196,26 @@ const BadInput BadInputs[] = {
      "erased settings memory; --force"},
     {"write-settings, nobody to confirm",
      [](const TempDir& d) { return Write(d, "write-settings", "a.krn", SettingsFixture()); }, 1, "give --yes"},
-    {"unknown command", [](const TempDir&) { return std::vector<std::string>{"shwo"}; }, 2,
-     "unknown command \"shwo\""},
-    {"too many files", [](const TempDir&) { return std::vector<std::string>{"show", "a", "b", "c"}; }, 2,
-     "usage: kameya7-cli show"},
+    {"unknown command", [](const TempDir&) { return std::vector<std::string>{"shwo"}; }, 2, "unknown command \"shwo\""},
+    {"too many files",
+     [](const TempDir&) {
+       return std::vector<std::string>{"show", "a", "b", "c"};
+     },
+     2, "usage: kameya7-cli show"},
     {"bad separator",
-     [](const TempDir&) { return std::vector<std::string>{"report", "--csv", "--separator", "ab", "x"}; }, 2,
-     "--separator takes one printable ASCII character"},
+     [](const TempDir&) {
+       return std::vector<std::string>{"report", "--csv", "--separator", "ab", "x"};
+     },
+     2, "--separator takes one printable ASCII character"},
     {"separator without --csv",
-     [](const TempDir&) { return std::vector<std::string>{"report", "--separator", ",", "x"}; }, 2,
-     "give them with --csv"},
-    {"decimal without --csv", [](const TempDir&) { return std::vector<std::string>{"report", "--decimal", ".", "x"}; },
+     [](const TempDir&) {
+       return std::vector<std::string>{"report", "--separator", ",", "x"};
+     },
+     2, "give them with --csv"},
+    {"decimal without --csv",
+     [](const TempDir&) {
+       return std::vector<std::string>{"report", "--decimal", ".", "x"};
+     },
      2, "give them with --csv"},
     {"decimal equal to the separator",
      [](const TempDir&) {
@@ -206,8 +223,10 @@ const BadInput BadInputs[] = {
      },
      2, "the decimal separator ';' is the field separator too"},
     {"separator that is the default decimal",
-     [](const TempDir&) { return std::vector<std::string>{"report", "--csv", "--separator", ".", "x"}; }, 2,
-     "the decimal separator '.' is the field separator too"},
+     [](const TempDir&) {
+       return std::vector<std::string>{"report", "--csv", "--separator", ".", "x"};
+     },
+     2, "the decimal separator '.' is the field separator too"},
 };
 
 TEST(BadInput, GetsAClearMessageAndAFailingExit) {
@@ -247,13 +266,13 @@ TEST(BadInput, WhatIsNotARegularFileIsRefused) {
                 {dir.Path(""), "is a directory, not a file"}};
   for (const auto& input : inputs) {
     const std::string good = dir.Path("good.krn");
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"show", input.path},
-             {"show", good, input.path},
-             {"show", input.path, good},
-             {"report", input.path},
-             {"report", "--csv", input.path},
-             {"write-settings", "--yes", input.path}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"show", input.path},
+                                               {"show", good, input.path},
+                                               {"show", input.path, good},
+                                               {"report", input.path},
+                                               {"report", "--csv", input.path},
+                                               {"write-settings", "--yes", input.path}}) {
       SCOPED_TRACE(args.front() + " " + args.back());
       RunningCli cli(args);
       const CliResult r = cli.FinishWithin(Bound);

@@ -43,15 +43,14 @@ TEST(PrintCommand, WritesTheRecordAsPdfPages) {
   EXPECT_EQ(plain.err, "");
   const std::string text = PdfText(dir.Path("plain.pdf"));
   for (const char* expected : {"Установки регистратора параметров КАМЕЯ-7", "Стрела 20 м", "Стрела 30 м",
-                               "Вес крюковой подвески", "0.25 т", "ПОДЪ", "Режим 1: Стрела 20 м",
-                               "Дата печати: "}) {
+                               "Вес крюковой подвески", "0.25 т", "ПОДЪ", "Режим 1: Стрела 20 м", "Дата печати: "}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
   EXPECT_EQ(text.find("РН-0417"), std::string::npos);
   EXPECT_EQ(text.find("Гистограмма загрузки"), std::string::npos);
 
-  const CliResult full = RunCli({"print", dir.Path("crane.krn"), "--storage", dir.Path("crane.nkp"), "--output",
-                                 dir.Path("full.pdf")});
+  const CliResult full =
+      RunCli({"print", dir.Path("crane.krn"), "--storage", dir.Path("crane.nkp"), "--output", dir.Path("full.pdf")});
   ASSERT_EQ(full.code, 0) << full.err;
   const std::string fullText = PdfText(dir.Path("full.pdf"));
   for (const char* expected : {"Стрела 30 м", "0.25 т", "РН-0417", "КБ-403", "Гистограмма загрузки", "130%"}) {
@@ -97,20 +96,22 @@ TEST(PrintCommand, RefusesWhatItCannotPrint) {
   const std::vector<Case> cases = {
       {{"print", dir.Path("crane.krn")}, 2, "print needs --output FILE.pdf"},
       {{"print", dir.Path("none.krn"), "--output", dir.Path("x.pdf")}, 1, "no such file"},
-      {{"print", dir.Path("crane.krn"), "--storage", dir.Path("short.nkp"), "--output", dir.Path("x.pdf")}, 1,
+      {{"print", dir.Path("crane.krn"), "--storage", dir.Path("short.nkp"), "--output", dir.Path("x.pdf")},
+       1,
        "short.nkp"},
       {{"print", dir.Path("crane.krn"), "--output", dir.Path("no/such/folder/x.pdf")}, 1, "x.pdf"},
       // Never over what it prints, a link to it included, even with --yes.
       {{"print", dir.Path("crane.krn"), "--yes", "--output", dir.Path("crane.krn")}, 1, "is the settings file printed"},
       {{"print", dir.Path("crane.krn"), "--yes", "--output", dir.Path("link.pdf")}, 1, "is the settings file printed"},
-      {{"print", dir.Path("crane.krn"), "--storage", dir.Path("crane.nkp"), "--yes", "--output",
-        dir.Path("crane.nkp")},
-       1, "is the storage file printed"},
+      {{"print", dir.Path("crane.krn"), "--storage", dir.Path("crane.nkp"), "--yes", "--output", dir.Path("crane.nkp")},
+       1,
+       "is the storage file printed"},
       {{"print", dir.Path("crane.krn"), "--yes", "--output", dir.Path("pipe.pdf")}, 1, "is a named pipe, not a file"},
       {{"print", dir.Path("crane.krn"), "--yes", "--output", dir.Path("")}, 1, "is a directory, not a file"},
       // An existing file is replaced only when the question is answered,
       // and nobody can answer it without a terminal.
-      {{"print", dir.Path("crane.krn"), "--output", dir.Path("old.pdf")}, 1,
+      {{"print", dir.Path("crane.krn"), "--output", dir.Path("old.pdf")},
+       1,
        "Такой файл существует ! Заменить ? no (nobody to ask"},
   };
   for (const Case& c : cases) {

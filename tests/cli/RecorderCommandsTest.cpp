@@ -46,19 +46,22 @@ class RecorderCommands : public ::testing::Test {
 
 TEST_F(RecorderCommands, FindSearchesThePortsAndTracesTheFrames) {
   const std::string trace = dir.Path("trace.txt");
-  const CliResult r = RunCli({"find"}, {{"KAMEYA7_PORTS", ":" + recorder.DevicePath()},
-                                        {"KAMEYA7_SYSFS_ROOT", dir.Path("")},
-                                        {"KAMEYA7_TRACE", trace}});
+  const CliResult r = RunCli(
+      {"find"},
+      {{"KAMEYA7_PORTS", ":" + recorder.DevicePath()}, {"KAMEYA7_SYSFS_ROOT", dir.Path("")}, {"KAMEYA7_TRACE", trace}});
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "Проверка наличия COM1\n"
-                   " COM1 недоступен\n"
-                   "Проверка наличия COM2\n"
-                   " COM2 открыт\n"
-                   "  Поиск прибора на COM2\n"
-                   "   ПРИБОР ПОДКЛЮЧЕН К COM2\n"
-                   "Recorder on COM2 (" + recorder.DevicePath() + ")\n"
-                   "Firmware version 01.03\n");
+  EXPECT_EQ(r.out,
+            "Проверка наличия COM1\n"
+            " COM1 недоступен\n"
+            "Проверка наличия COM2\n"
+            " COM2 открыт\n"
+            "  Поиск прибора на COM2\n"
+            "   ПРИБОР ПОДКЛЮЧЕН К COM2\n"
+            "Recorder on COM2 (" +
+                recorder.DevicePath() +
+                ")\n"
+                "Firmware version 01.03\n");
   // The probe and the version read, each sent, echoed and answered.
   const Bytes traced = ReadBytes(trace);
   const std::string frames(traced.begin(), traced.end());
@@ -132,20 +135,26 @@ long FramesOf(const sim::Simulator& recorder, uint8_t code) {
 TEST(WriteSettingsVerified, ChangesWriteAndReadBack) {
   struct Case {
     const char* name;
-    int averaging;          // the file's averaging byte (3840); -1 keeps the recorder's
-    bool ignoreAveraging;   // the recorder answers writes to 3840 but keeps its byte
+    int averaging;         // the file's averaging byte (3840); -1 keeps the recorder's
+    bool ignoreAveraging;  // the recorder answers writes to 3840 but keeps its byte
     int code;
     std::vector<std::string> out;  // in this order in stdout
     std::vector<std::string> absent;
   };
   const std::vector<Case> cases = {
-      {"one field", 9, false, 0,
+      {"one field",
+       9,
+       false,
+       0,
        {"1 field changes on the recorder:", "recorder", "3840  averaging", "verified"},
        {"hook weight", "no field changes"}},
       {"equal", -1, false, 0, {"no field changes", "verified"}, {"3840"}},
-      {"ignored write", 9, true, 1,
-       {"1 field changes on the recorder:", "not verified: the recorder holds other values in 1 field:",
-        "sent", "3840  averaging"},
+      {"ignored write",
+       9,
+       true,
+       1,
+       {"1 field changes on the recorder:", "not verified: the recorder holds other values in 1 field:", "sent",
+        "3840  averaging"},
        {"\nverified"}},
   };
   for (const Case& c : cases) {
@@ -158,7 +167,8 @@ TEST(WriteSettingsVerified, ChangesWriteAndReadBack) {
     sim::Simulator recorder(options);
     ASSERT_TRUE(recorder.Start());
     TempDir dir;
-    Bytes file = recorder.WithMemories([](sim::Memories& m) { return Bytes(m.settings.begin(), m.settings.begin() + 4938); });
+    Bytes file =
+        recorder.WithMemories([](sim::Memories& m) { return Bytes(m.settings.begin(), m.settings.begin() + 4938); });
     const uint8_t before = file[3840];
     if (c.averaging >= 0) file[3840] = static_cast<uint8_t>(c.averaging);
     ASSERT_NE(before, 9);
@@ -208,14 +218,14 @@ TEST_F(RecorderCommands, ManyChangesAreCountedAndNoVerifyReadsNothingBack) {
 // A trace recorded through dropped replies and a bad checksum, decoded.
 TEST(TraceCommand, NamesTheRetriedExchangesAndCountsThem) {
   sim::Options options = StillCrane();
-  options.faults.failFirstAttempts = 2;  // the probe goes unanswered twice
+  options.faults.failFirstAttempts = 2;   // the probe goes unanswered twice
   options.faults.badChecksumEvery = 300;  // two settings reads get a damaged reply
   sim::Simulator recorder(options);
   ASSERT_TRUE(recorder.Start());
   TempDir dir;
   const std::string trace = dir.Path("trace.txt");
-  const CliResult read = RunCli({"read-settings", dir.Path("a.krn"), "--port", recorder.DevicePath()},
-                                {{"KAMEYA7_TRACE", trace}});
+  const CliResult read =
+      RunCli({"read-settings", dir.Path("a.krn"), "--port", recorder.DevicePath()}, {{"KAMEYA7_TRACE", trace}});
   ASSERT_EQ(read.code, 0) << read.err;
 
   const CliResult all = RunCli({"trace", trace});

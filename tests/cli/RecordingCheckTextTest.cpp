@@ -18,15 +18,24 @@ TEST(LogCells, RenderAsTheGridShowsThem) {
     std::string cell, expected;
   };
   const Case cases[] = {
-      {LogReachCell(12.5), "12.50м"},        {LogReachCell(3), " 3.00м"},
-      {LogReachCell(-1.5), "-1.50м"},         {LogWeightCell(-0.004), " 0.00т"},
-      {LogWeightCell(2.675), " 2.68т"},       {LogLoadCell(5), "  5.0%"},
-      {LogLoadCell(118.56), "118.6%"},        {LogLoadCell(1000), "1000.0%"},
-      {LogAzimuthCell(270), "  270°"},        {LogAzimuthCell(12.5), "   13°"},
-      {LogCommandsCell(0x05), "      1_3____"}, {LogCommandsCell(0x7F), "      1234567"},
-      {LogCommandsCell(0x00), "      _______"}, {LogDashCell(), " ------"},
-      {CharacteristicNumberText(2560), "10.0  "}, {TotalCyclesText(4294967295u), "4294967295  "},
-      {CurrentLoadCaption(9.6L), "Текущая загрузка 10%"}, {HistogramLabel(0), "10%"},
+      {LogReachCell(12.5), "12.50м"},
+      {LogReachCell(3), " 3.00м"},
+      {LogReachCell(-1.5), "-1.50м"},
+      {LogWeightCell(-0.004), " 0.00т"},
+      {LogWeightCell(2.675), " 2.68т"},
+      {LogLoadCell(5), "  5.0%"},
+      {LogLoadCell(118.56), "118.6%"},
+      {LogLoadCell(1000), "1000.0%"},
+      {LogAzimuthCell(270), "  270°"},
+      {LogAzimuthCell(12.5), "   13°"},
+      {LogCommandsCell(0x05), "      1_3____"},
+      {LogCommandsCell(0x7F), "      1234567"},
+      {LogCommandsCell(0x00), "      _______"},
+      {LogDashCell(), " ------"},
+      {CharacteristicNumberText(2560), "10.0  "},
+      {TotalCyclesText(4294967295u), "4294967295  "},
+      {CurrentLoadCaption(9.6L), "Текущая загрузка 10%"},
+      {HistogramLabel(0), "10%"},
       {HistogramLabel(12), "130%"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.cell, c.expected);
@@ -70,8 +79,8 @@ TEST(FixedDecimalText, AgreesWithThePatternFormatter) {
     const char* pattern;
     int decimals;
   } patterns[] = {{"#0.00", 2}, {"##0.0", 1}, {"##0.", 0}, {"##0", 0}, {"########0.0", 1}};
-  const long double values[] = {0,      0.004L, -0.004L, 0.005L, -0.5L,     2.675L,   12.345L, 99.95L,
-                                999.95, 1e6L,   -1.5L,   0.05L,  1.7014e38L, 123456.789L, 9.995L, 0.95L};
+  const long double values[] = {0,      0.004L, -0.004L, 0.005L, -0.5L,      2.675L,      12.345L, 99.95L,
+                                999.95, 1e6L,   -1.5L,   0.05L,  1.7014e38L, 123456.789L, 9.995L,  0.95L};
   for (const auto& p : patterns) {
     for (long double v : values) {
       const long double asDouble = static_cast<double>(v);  // the shown numbers are all doubles

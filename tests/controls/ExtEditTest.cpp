@@ -131,15 +131,14 @@ void ExtEditTest::typedTextIsCommittedOnEnter_data() {
   QTest::addColumn<QString>("shown");
   QTest::addColumn<int>("events");
 
-  QTest::newRow("typed comma becomes a point") << "#####0.00" << -100.0 << 100.0 << 0.0 << "12,5" << 12.5
-                                               << " 12.50" << 1;
+  QTest::newRow("typed comma becomes a point")
+      << "#####0.00" << -100.0 << 100.0 << 0.0 << "12,5" << 12.5 << " 12.50" << 1;
   QTest::newRow("minus after the first character is skipped")
       << "#####0.00" << -1e6 << 1e6 << 0.0 << "1e-3" << 1000.0 << " 1000.00" << 1;
-  QTest::newRow("1e-3 reads 1000, then is clamped") << "#####0.00" << -1.0 << 1.0 << 0.0 << "1e-3" << 1.0 << " 1.00"
-                                                    << 1;
+  QTest::newRow("1e-3 reads 1000, then is clamped")
+      << "#####0.00" << -1.0 << 1.0 << 0.0 << "1e-3" << 1.0 << " 1.00" << 1;
   QTest::newRow("letters keep the old number") << "#####0.00" << -1.0 << 1.0 << 0.5 << "abc" << 0.5 << " 0.50" << 0;
-  QTest::newRow("above the upper bound") << "#####0.00 V" << 0.000001 << 20.0 << 5.0 << "25" << 20.0 << " 20.00 V"
-                                         << 1;
+  QTest::newRow("above the upper bound") << "#####0.00 V" << 0.000001 << 20.0 << 5.0 << "25" << 20.0 << " 20.00 V" << 1;
   QTest::newRow("zero goes to the lower bound")
       << "#####0.00 V" << 0.000001 << 20.0 << 5.0 << "0" << 0.000001 << " 0.00 V" << 1;
   QTest::newRow("unchanged text rounds to the shown number")

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kFaultPump = 500;          // pump n follows the word at 4 (n - 1)
-constexpr int32_t kFailingWord = 2000;   // so the fault meets this word first
-constexpr int32_t kWriteEnd = 4940;      // words 0..4936 carry bytes 0..4939
+constexpr int kFaultPump = 500;         // pump n follows the word at 4 (n - 1)
+constexpr int32_t kFailingWord = 2000;  // so the fault meets this word first
+constexpr int32_t kWriteEnd = 4940;     // words 0..4936 carry bytes 0..4939
 
 class BulkWriteFaults : public FaultCell {
  protected:

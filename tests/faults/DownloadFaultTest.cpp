@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kFaultPump = 100;          // pump n follows the block at 8 (n - 1)
-constexpr int32_t kFailingBlock = 800;   // so the fault meets this block first
-constexpr int32_t kDownloadEnd = 4944;   // blocks 0..4936 fill bytes 0..4943
+constexpr int kFaultPump = 100;         // pump n follows the block at 8 (n - 1)
+constexpr int32_t kFailingBlock = 800;  // so the fault meets this block first
+constexpr int32_t kDownloadEnd = 4944;  // blocks 0..4936 fill bytes 0..4943
 constexpr uint8_t kOldImageByte = 0xC3;
 
 class DownloadFaults : public FaultCell {

@@ -48,9 +48,7 @@ FaultLine::~FaultLine() {
 
 void FaultLine::Begin(const LineFault& fault, FaultTarget target) {
   switch (fault.injection) {
-    case Injection::LineFaults:
-      sim_.SetFaults(fault.faults);
-      break;
+    case Injection::LineFaults: sim_.SetFaults(fault.faults); break;
     case Injection::FailingAddress: {
       sim::Faults faults;
       faults.failSpace = target.space;
@@ -62,9 +60,7 @@ void FaultLine::Begin(const LineFault& fault, FaultTarget target) {
       sim_.Unplug();
       sim_.Plug();
       break;
-    case Injection::UnplugUntilAfter:
-      sim_.Unplug();
-      break;
+    case Injection::UnplugUntilAfter: sim_.Unplug(); break;
   }
 }
 

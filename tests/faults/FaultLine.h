@@ -50,8 +50,7 @@ class FaultLine {
 // Switches `fault` on at pump `firstPump` of pending window events (the
 // first pump is 1) and, for a row with a pump limit, off again that many
 // pumps later. What ProcessEvents did before is replaced.
-void ScheduleFault(ScriptedInteraction& ui, FaultLine& line, const LineFault& fault, int firstPump,
-                   FaultTarget target);
+void ScheduleFault(ScriptedInteraction& ui, FaultLine& line, const LineFault& fault, int firstPump, FaultTarget target);
 
 // What the operations ask of the main window, recorded.
 struct RecordingWindow : TransferHooks, LiveTickHooks {

@@ -12,10 +12,10 @@
 #include "Simulator.h"
 
 enum class Injection {
-  LineFaults,        // the simulator's faults below
-  FailingAddress,    // no reply at the one address the operation reaches then
-  UnplugAndPlugBack, // unplugged and plugged in again before the port's reopen
-  UnplugUntilAfter,  // unplugged; plugged in again once the operation has ended
+  LineFaults,         // the simulator's faults below
+  FailingAddress,     // no reply at the one address the operation reaches then
+  UnplugAndPlugBack,  // unplugged and plugged in again before the port's reopen
+  UnplugUntilAfter,   // unplugged; plugged in again once the operation has ended
 };
 
 enum class Outcome {

@@ -29,7 +29,9 @@ class LogClearFaults : public FaultCell {
   sim::Memories Memories() {
     return line.Sim().WithMemories([](sim::Memories& m) { return m; });
   }
-  static uint8_t Flags(const sim::Memories& m, int slot) { return m.storage[StorageLogAddr + StorageLogRecordSize * slot]; }
+  static uint8_t Flags(const sim::Memories& m, int slot) {
+    return m.storage[StorageLogAddr + StorageLogRecordSize * slot];
+  }
   static uint16_t Position(const std::vector<uint8_t>& bytes, int32_t address) {
     return static_cast<uint16_t>(bytes[address] | bytes[address + 1] << 8);
   }
@@ -44,7 +46,8 @@ class LogClearFaults : public FaultCell {
   // written unanswered.
   bool UntouchedBut(const sim::Memories& m, int failed) {
     std::vector<uint8_t> expected = before.storage;
-    for (int slot = 0; slot < failed; ++slot) expected[StorageLogAddr + StorageLogRecordSize * slot] = LogSlotEmptyFlags;
+    for (int slot = 0; slot < failed; ++slot)
+      expected[StorageLogAddr + StorageLogRecordSize * slot] = LogSlotEmptyFlags;
     const int32_t failedFlags = StorageLogAddr + StorageLogRecordSize * failed;
     expected[failedFlags] = m.storage[failedFlags];
     return expected == m.storage && m.ram == before.ram;

@@ -65,8 +65,7 @@ TEST_P(SearchFaults, FindsTheRecorderOrLogsItAsNotFound) {
   } else {
     EXPECT_EQ(search.lines, NotFoundLog());
     // Six attempts, unless the reopen after the first one found no port.
-    const std::vector<int> attempts =
-        PortLost() ? std::vector<int>{6} : std::vector<int>{6, 5, 4, 3, 2, 1};
+    const std::vector<int> attempts = PortLost() ? std::vector<int>{6} : std::vector<int>{6, 5, 4, 3, 2, 1};
     EXPECT_EQ(search.progress, attempts);
   }
   EXPECT_EQ(ui.messages, std::vector<std::string>{});

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kFaultPump = 513;           // pump n comes before the block at 8 (n - 1)
-constexpr int32_t kFailingBlock = 4096;   // so the fault meets this block first
+constexpr int kFaultPump = 513;          // pump n comes before the block at 8 (n - 1)
+constexpr int32_t kFailingBlock = 4096;  // so the fault meets this block first
 constexpr uint8_t kStorageReadEndCode = 18;
 
 // The fields a complete read-out resets afterwards.
@@ -62,8 +62,8 @@ class StorageDumpFaults : public FaultCell {
     EXPECT_TRUE(Zero(after, kResetStatisticsValue));
     EXPECT_TRUE(Zero(after, kGroup1Counters));
     EXPECT_TRUE(SameBytes(file, kResetStatisticsValue.from, before, kResetStatisticsValue.from, 4));
-    EXPECT_TRUE(SameBytes(file, kGroup1Counters.from, before, kGroup1Counters.from,
-                          kGroup1Counters.to - kGroup1Counters.from));
+    EXPECT_TRUE(
+        SameBytes(file, kGroup1Counters.from, before, kGroup1Counters.from, kGroup1Counters.to - kGroup1Counters.from));
     int32_t differing = 0;
     for (int32_t a = 0; a < StorageSize; ++a) {
       if (Inside(a, kResetCounterCopy) || Inside(a, kResetStatisticsValue) || Inside(a, kGroup1)) continue;

@@ -79,10 +79,12 @@ TEST_F(ComPortTest, ZeroCountsSucceedAndOtherCallsAreHarmlessWhileClosed) {
 TEST_F(ComPortTest, EverySupportedRateOpensRaw8N2WithoutFlowControl) {
   // Rates without a standard termios code are set as custom rates, which
   // the pty's termios does not show.
-  const struct { int32_t baud; bool standard; } rates[] = {
-      {110, true}, {300, true}, {600, true}, {1200, true}, {2400, true},
-      {4800, true}, {9600, true}, {14400, false}, {19200, true}, {38400, true},
-      {56000, false}, {57600, true}, {115200, true}, {128000, false}, {256000, false}};
+  const struct {
+    int32_t baud;
+    bool standard;
+  } rates[] = {{110, true},    {300, true},   {600, true},    {1200, true},    {2400, true},
+               {4800, true},   {9600, true},  {14400, false}, {19200, true},   {38400, true},
+               {56000, false}, {57600, true}, {115200, true}, {128000, false}, {256000, false}};
   for (const auto& rate : rates) {
     SCOPED_TRACE(rate.baud);
     ASSERT_TRUE(ComOpen(1, rate.baud, true, false));
@@ -131,9 +133,14 @@ TEST_F(ComPortTest, ReadWithNothingArrivingWaitsTheTotalTimeout) {
 // Bytes 100 ms apart keep a slow read going (its total allowance is long);
 // bytes that keep trickling cannot stretch a read beyond its total allowance.
 TEST_F(ComPortTest, IntervalAndTotalTimeoutsBoundATricklingRead) {
-  const struct { int32_t baud; int32_t count; bool complete; long long minMs; } cases[] = {
-      {110, 8, true, 600},      // total 200 + 8 * 364 ms: all 8 bytes arrive
-      {38400, 100, false, 395}, // total 200 + 100 * 2 ms: ends while bytes still come
+  const struct {
+    int32_t baud;
+    int32_t count;
+    bool complete;
+    long long minMs;
+  } cases[] = {
+      {110, 8, true, 600},       // total 200 + 8 * 364 ms: all 8 bytes arrive
+      {38400, 100, false, 395},  // total 200 + 100 * 2 ms: ends while bytes still come
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.baud);
@@ -175,8 +182,8 @@ TEST_F(ComPortTest, UnsupportedRateOpensNothingAndReopenThenFails) {
   ComClose();
   EXPECT_FALSE(ComOpen(3, 12345, true, false));
   EXPECT_FALSE(ComIsOpen());
-  EXPECT_EQ(ComPortNumber, 3);    // the number is taken before the rate is checked
-  EXPECT_EQ(ComBaudRate, 9600);   // an unsupported rate is not kept
+  EXPECT_EQ(ComPortNumber, 3);   // the number is taken before the rate is checked
+  EXPECT_EQ(ComBaudRate, 9600);  // an unsupported rate is not kept
   EXPECT_FALSE(ClaimedByOthers(other.slavePath()));
   EXPECT_FALSE(ComReopen());
 }
@@ -318,31 +325,29 @@ TEST_P(PortGivenUp, OpensAgainAndIsMarkedOnlyWhileOpen) {
   EXPECT_FALSE(MarkedExclusive(recorder.slavePath()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reopen, PortGivenUp,
-    ::testing::Values(
-        GiveUpCase{"CloseAndOpenAgain",
-                   [] {
-                     if (!ComOpen(1, 38400, true, false)) return false;
-                     ComClose();
-                     return true;
-                   }},
-        GiveUpCase{"ReopenBetweenAttempts",
-                   [] {
-                     if (!ComOpen(1, 38400, true, false)) return false;
-                     const bool reopened = ComReopen();
-                     ComClose();
-                     return reopened;
-                   }},
-        GiveUpCase{"SecondProgram",
-                   [] {
-                     return InAnotherProcess([] {
-                       if (!ComOpen(1, 38400, true, false)) return false;
-                       ComClose();
-                       return true;
-                     });
-                   }}),
-    [](const ::testing::TestParamInfo<GiveUpCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reopen, PortGivenUp,
+                         ::testing::Values(GiveUpCase{"CloseAndOpenAgain",
+                                                      [] {
+                                                        if (!ComOpen(1, 38400, true, false)) return false;
+                                                        ComClose();
+                                                        return true;
+                                                      }},
+                                           GiveUpCase{"ReopenBetweenAttempts",
+                                                      [] {
+                                                        if (!ComOpen(1, 38400, true, false)) return false;
+                                                        const bool reopened = ComReopen();
+                                                        ComClose();
+                                                        return reopened;
+                                                      }},
+                                           GiveUpCase{"SecondProgram",
+                                                      [] {
+                                                        return InAnotherProcess([] {
+                                                          if (!ComOpen(1, 38400, true, false)) return false;
+                                                          ComClose();
+                                                          return true;
+                                                        });
+                                                      }}),
+                         [](const ::testing::TestParamInfo<GiveUpCase>& info) { return std::string(info.param.name); });
 
 // A refused open leaves the program that holds the port its exclusive use.
 TEST_F(ComPortTest, ABusyOpenLeavesTheHolderItsExclusiveUse) {

@@ -41,8 +41,7 @@ std::vector<uint8_t> PseudoTerminal::Read(size_t count, int timeoutMs) const {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   std::vector<uint8_t> bytes;
   while (bytes.size() < count) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     pollfd entry{master_, POLLIN, 0};
     if (left <= 0 || poll(&entry, 1, static_cast<int>(left)) <= 0) break;
     uint8_t chunk[256];
@@ -56,10 +55,11 @@ std::vector<uint8_t> PseudoTerminal::Read(size_t count, int timeoutMs) const {
 namespace {
 
 int StandardBaud(speed_t code) {
-  const struct { speed_t code; int baud; } rates[] = {
-      {B110, 110}, {B300, 300}, {B600, 600}, {B1200, 1200}, {B2400, 2400},
-      {B4800, 4800}, {B9600, 9600}, {B19200, 19200}, {B38400, 38400},
-      {B57600, 57600}, {B115200, 115200}};
+  const struct {
+    speed_t code;
+    int baud;
+  } rates[] = {{B110, 110},   {B300, 300},     {B600, 600},     {B1200, 1200},   {B2400, 2400},    {B4800, 4800},
+               {B9600, 9600}, {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
   for (const auto& rate : rates) {
     if (rate.code == code) return rate.baud;
   }
@@ -104,5 +104,3 @@ PortHolder::PortHolder(const std::string& path) {
 PortHolder::~PortHolder() {
   if (handle_ != -1) close(static_cast<int>(handle_));
 }
-
-

@@ -2,14 +2,14 @@
 // Small fixtures of the link tests: a pseudo-terminal whose master side the
 // test holds and a holder of a port; the temporary folder and the scoped
 // environment variable are the support library's.
-#include "TempDirectory.h"
-#include "TestEnvironment.h"
-#include "TestFiles.h"
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+#include "TempDirectory.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
 
 // A pseudo-terminal; the port under test opens the slave, the test talks
 // through the master.

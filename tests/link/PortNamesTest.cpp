@@ -8,8 +8,10 @@ namespace {
 
 TEST(PortNamesTest, EnvironmentListGivesEntryNAndEmptyEntriesAreMissing) {
   ScopedEnv ports("KAMEYA7_PORTS", "/dev/a::/dev/c:");
-  const struct { int n; const char* path; } cases[] = {
-      {1, "/dev/a"}, {2, ""}, {3, "/dev/c"}, {4, ""}, {5, ""}, {0, ""}, {-1, ""}};
+  const struct {
+    int n;
+    const char* path;
+  } cases[] = {{1, "/dev/a"}, {2, ""}, {3, "/dev/c"}, {4, ""}, {5, ""}, {0, ""}, {-1, ""}};
   for (const auto& c : cases) EXPECT_EQ(PortDevicePath(c.n), c.path) << c.n;
 
   ScopedEnv empty("KAMEYA7_PORTS", "");
@@ -23,12 +25,12 @@ class SysfsPortsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(root.path().empty());
     const auto tty = root.path() / "class" / "tty";
-    for (const char* name : {"ttyUSB10", "ttyUSB2", "ttyACM1", "ttyACM0", "ttyUSBx", "tty0",
-                             "console", "ptmx", "ttyprintk"})
+    for (const char* name :
+         {"ttyUSB10", "ttyUSB2", "ttyACM1", "ttyACM0", "ttyUSBx", "tty0", "console", "ptmx", "ttyprintk"})
       std::filesystem::create_directories(tty / name);
-    Uart(tty / "ttyS0", "4");      // a 16550A
-    Uart(tty / "ttyS1", "0");      // reserved, no chip
-    Uart(tty / "ttyS10", "");      // no type attribute: its I/O port decides
+    Uart(tty / "ttyS0", "4");  // a 16550A
+    Uart(tty / "ttyS1", "0");  // reserved, no chip
+    Uart(tty / "ttyS10", "");  // no type attribute: its I/O port decides
     WriteFile(tty / "ttyS10" / "port", "0x2F8\n");
     Uart(tty / "ttyS11", "");
     WriteFile(tty / "ttyS11" / "port", "0x0\n");
@@ -44,8 +46,8 @@ class SysfsPortsTest : public ::testing::Test {
 };
 
 TEST_F(SysfsPortsTest, AcmThenUsbSerialThenUartsWithHardwareInNaturalOrder) {
-  const std::vector<std::string> expected = {"/dev/ttyACM0", "/dev/ttyACM1", "/dev/ttyUSB2",
-                                             "/dev/ttyUSB10", "/dev/ttyS0", "/dev/ttyS10"};
+  const std::vector<std::string> expected = {"/dev/ttyACM0",  "/dev/ttyACM1", "/dev/ttyUSB2",
+                                             "/dev/ttyUSB10", "/dev/ttyS0",   "/dev/ttyS10"};
   EXPECT_EQ(ListSerialPorts((root.path() / "class" / "tty").string()), expected);
 
   ScopedEnv noList("KAMEYA7_PORTS", std::nullopt);
@@ -54,8 +56,6 @@ TEST_F(SysfsPortsTest, AcmThenUsbSerialThenUartsWithHardwareInNaturalOrder) {
   EXPECT_EQ(PortDevicePath(int(expected.size()) + 1), "");
 }
 
-TEST(PortNamesTest, NoSysfsTreeMeansNoPorts) {
-  EXPECT_TRUE(ListSerialPorts("/nonexistent/class/tty").empty());
-}
+TEST(PortNamesTest, NoSysfsTreeMeansNoPorts) { EXPECT_TRUE(ListSerialPorts("/nonexistent/class/tty").empty()); }
 
 }  // namespace

@@ -21,12 +21,12 @@ struct UsbDevice {
 
 // Two adapters, and devices that differ from one in a single attribute.
 const UsbDevice kDevices[] = {
-    {"1-1", "04d8", "000a", "0001"},  // adapter
-    {"1-2", "04d8", "000b", "0001"},  // other product
-    {"1-3", "04d8", "000a", "0002"},  // other revision
-    {"1-4", "04D8", "000A", "0001"},  // upper case: the kernel never writes that
-    {"usb1", "1d6b", "0002", "0515"}, // root hub
-    {"2-1", "04d8", "000a", "0001"},  // second adapter
+    {"1-1", "04d8", "000a", "0001"},   // adapter
+    {"1-2", "04d8", "000b", "0001"},   // other product
+    {"1-3", "04d8", "000a", "0002"},   // other revision
+    {"1-4", "04D8", "000A", "0001"},   // upper case: the kernel never writes that
+    {"usb1", "1d6b", "0002", "0515"},  // root hub
+    {"2-1", "04d8", "000a", "0001"},   // second adapter
 };
 
 class UsbRestartTest : public ::testing::Test {

@@ -23,8 +23,7 @@ const Sample kSamples[] = {
 TEST(DateTimeTest, EncodesAndDecodesTheSamples) {
   for (const auto& s : kSamples) {
     SCOPED_TRACE(s.value);
-    EXPECT_DOUBLE_EQ(EncodeDateTime(s.year, s.month, s.day, s.hour, s.minute, s.second, s.millisecond),
-                     s.value);
+    EXPECT_DOUBLE_EQ(EncodeDateTime(s.year, s.month, s.day, s.hour, s.minute, s.second, s.millisecond), s.value);
     const DateTimeParts p = DecodeDateTime(s.value);
     EXPECT_EQ(p.year, s.year);
     EXPECT_EQ(p.month, s.month);

@@ -148,9 +148,7 @@ class TraceTest : public SimulatorTest {
     ResetProtocolTrace();
     SimulatorTest::TearDown();
   }
-  std::string TracePath() const {
-    return ::testing::TempDir() + "k7_trace_" + std::to_string(getpid()) + ".txt";
-  }
+  std::string TracePath() const { return ::testing::TempDir() + "k7_trace_" + std::to_string(getpid()) + ".txt"; }
 };
 
 TEST_F(TraceTest, RecordsEveryFrameWithTimeAndDirection) {

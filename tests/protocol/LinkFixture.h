@@ -82,9 +82,8 @@ class SimulatorTest : public ::testing::Test {
 
   // The recorder's storage memory, written and read behind the link's back.
   void SetStorage(int32_t address, const std::vector<uint8_t>& bytes) {
-    simulator.WithMemories([&](sim::Memories& m) {
-      std::copy(bytes.begin(), bytes.end(), m.storage.begin() + address);
-    });
+    simulator.WithMemories(
+        [&](sim::Memories& m) { std::copy(bytes.begin(), bytes.end(), m.storage.begin() + address); });
   }
   std::vector<uint8_t> Storage(int32_t address, size_t count) {
     return simulator.WithMemories([&](sim::Memories& m) {

@@ -29,9 +29,8 @@ class MemoryOperationsTest : public SimulatorTest {
     });
   }
   void SetMemory(uint8_t space, int32_t address, const std::vector<uint8_t>& values) {
-    simulator.WithMemories([&](sim::Memories& m) {
-      std::copy(values.begin(), values.end(), SpaceOf(m, space).begin() + address);
-    });
+    simulator.WithMemories(
+        [&](sim::Memories& m) { std::copy(values.begin(), values.end(), SpaceOf(m, space).begin() + address); });
   }
   // The code byte of every frame since the last check.
   std::vector<int> TakeCodes() {
@@ -47,25 +46,45 @@ constexpr int kReadCodes[] = {0, 7, 12, 5};
 
 struct RoundTrip {
   const char* name;
-  int writeCodes[3];              // msRam, msStorage, msSettings
-  std::vector<uint8_t> stored;    // the bytes the write leaves, lowest address first
+  int writeCodes[3];            // msRam, msStorage, msSettings
+  std::vector<uint8_t> stored;  // the bytes the write leaves, lowest address first
   std::function<bool(uint8_t, int32_t)> write;
   std::function<bool(uint8_t, int32_t)> readBack;  // reads and compares
 };
 
 const RoundTrip kRoundTrips[] = {
-    {"byte", {1, 8, 13}, {0xA5},
+    {"byte",
+     {1, 8, 13},
+     {0xA5},
      [](uint8_t s, int32_t a) { return WriteByte(s, a, 0xA5); },
-     [](uint8_t s, int32_t a) { uint8_t v = 0; return ReadByte(s, a, v) && v == 0xA5; }},
-    {"word", {2, 9, 14}, {0xEF, 0xBE},
+     [](uint8_t s, int32_t a) {
+       uint8_t v = 0;
+       return ReadByte(s, a, v) && v == 0xA5;
+     }},
+    {"word",
+     {2, 9, 14},
+     {0xEF, 0xBE},
      [](uint8_t s, int32_t a) { return WriteWord(s, a, 0xBEEF); },
-     [](uint8_t s, int32_t a) { uint16_t v = 0; return ReadWord(s, a, v) && v == 0xBEEF; }},
-    {"float", {3, 10, 15}, {0x80, 0xA0, 0x00},
+     [](uint8_t s, int32_t a) {
+       uint16_t v = 0;
+       return ReadWord(s, a, v) && v == 0xBEEF;
+     }},
+    {"float",
+     {3, 10, 15},
+     {0x80, 0xA0, 0x00},
      [](uint8_t s, int32_t a) { return WriteFloat(s, a, -2.5L); },
-     [](uint8_t s, int32_t a) { Extended v = 0; return ReadFloat(s, a, v) && v == -2.5L; }},
-    {"long", {4, 11, 16}, {0x78, 0x56, 0x34, 0x12},
+     [](uint8_t s, int32_t a) {
+       Extended v = 0;
+       return ReadFloat(s, a, v) && v == -2.5L;
+     }},
+    {"long",
+     {4, 11, 16},
+     {0x78, 0x56, 0x34, 0x12},
      [](uint8_t s, int32_t a) { return WriteLong(s, a, 0x12345678); },
-     [](uint8_t s, int32_t a) { uint32_t v = 0; return ReadLong(s, a, v) && v == 0x12345678; }},
+     [](uint8_t s, int32_t a) {
+       uint32_t v = 0;
+       return ReadLong(s, a, v) && v == 0x12345678;
+     }},
 };
 
 // Every code a memory operation sends is described back as that operation
@@ -73,10 +92,11 @@ const RoundTrip kRoundTrips[] = {
 // is a command.
 TEST(CommandCodes, DescriptionsAreTheCodesReadBack) {
   using Code = std::optional<uint8_t> (*)(uint8_t);
-  const std::pair<Code, CommandOperation> operations[] = {
-      {ReadCode, CommandOperation::Read},           {ByteWriteCode, CommandOperation::WriteByte},
-      {WordWriteCode, CommandOperation::WriteWord}, {FloatWriteCode, CommandOperation::WriteFloat},
-      {LongWriteCode, CommandOperation::WriteLong}};
+  const std::pair<Code, CommandOperation> operations[] = {{ReadCode, CommandOperation::Read},
+                                                          {ByteWriteCode, CommandOperation::WriteByte},
+                                                          {WordWriteCode, CommandOperation::WriteWord},
+                                                          {FloatWriteCode, CommandOperation::WriteFloat},
+                                                          {LongWriteCode, CommandOperation::WriteLong}};
   std::set<int> described;
   for (uint8_t space : {msRam, msStorage, msSettings, msClock}) {
     for (const auto& [code, operation] : operations) {

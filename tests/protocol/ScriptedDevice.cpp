@@ -30,8 +30,7 @@ Frame ValidReply(uint8_t byte0, const std::array<uint8_t, 8>& data) {
 // (tests/windows).
 #ifndef _WIN32
 
-ScriptedDevice::ScriptedDevice(std::vector<std::optional<Frame>> replies)
-    : replies_(std::move(replies)) {}
+ScriptedDevice::ScriptedDevice(std::vector<std::optional<Frame>> replies) : replies_(std::move(replies)) {}
 
 ScriptedDevice::~ScriptedDevice() {
   running_ = false;

@@ -52,7 +52,10 @@ TEST(AddressMap, TablesSitWhereTheRecorderKeepsThem) {
 }
 
 TEST(AddressMap, RecordAddressing) {
-  struct Case { const char* what; int32_t got, expected; };
+  struct Case {
+    const char* what;
+    int32_t got, expected;
+  };
   const Case cases[] = {
       {"mode number of record 3", CapacityRecordAddr(3, CapacityRecord::ModeNumber), 760},
       {"boom length of record i", CapacityRecordAddr(7, CapacityRecord::BoomLength), 695 + 22 * 7},
@@ -97,21 +100,38 @@ TEST(AddressMap, RecordAddressing) {
 
 // Each named address starts a field of the stated type in the map.
 TEST(AddressMap, NamedAddressesAreMappedFields) {
-  struct Case { int32_t address; FieldType type; };
+  struct Case {
+    int32_t address;
+    FieldType type;
+  };
   const Case cases[] = {
-      {ModeNamesAddr, FieldType::Text}, {ModeGuardAddr, FieldType::Byte}, {ModeCountAddr, FieldType::Byte},
-      {ReferenceVoltageAddr, FieldType::Float24}, {RodToleranceMaxAddr, FieldType::Float24},
-      {TelescopicBoomAddr, FieldType::Flag}, {RodCompensationAddr, FieldType::Flag},
-      {WindSensorAddr, FieldType::Flag}, {WeighingMethodAddr, FieldType::Flag},
-      {RodPistonRatioAddr, FieldType::Float24}, {CylinderAlphaAddr, FieldType::Float24},
-      {CylinderSideCAddr, FieldType::Float24}, {WeightMultiplierAddr, FieldType::Float24},
-      {HookWeightAddr, FieldType::Float24}, {ReachOffsetAddr, FieldType::Float24},
-      {ChannelTextAddr(5), FieldType::Text}, {AveragingAddr, FieldType::Byte},
-      {LengthPointVoltsAddr[2], FieldType::Float24}, {AnglePointVoltsAddr[1], FieldType::Float24},
-      {DeflectionPointAddr[2], FieldType::Float24}, {ReachCorrectionMinAddr, FieldType::Float24},
-      {ReachCorrectionMaxAddr, FieldType::Float24}, {WindPointVoltsAddr[0], FieldType::Float24},
-      {WindPointSpeedAddr[2], FieldType::Float24}, {ZeroLoadVoltageAddr, FieldType::Float24},
-      {LoadNormalisationAddr, FieldType::Float24}, {BoomAnglePointAddr[2], FieldType::Float24},
+      {ModeNamesAddr, FieldType::Text},
+      {ModeGuardAddr, FieldType::Byte},
+      {ModeCountAddr, FieldType::Byte},
+      {ReferenceVoltageAddr, FieldType::Float24},
+      {RodToleranceMaxAddr, FieldType::Float24},
+      {TelescopicBoomAddr, FieldType::Flag},
+      {RodCompensationAddr, FieldType::Flag},
+      {WindSensorAddr, FieldType::Flag},
+      {WeighingMethodAddr, FieldType::Flag},
+      {RodPistonRatioAddr, FieldType::Float24},
+      {CylinderAlphaAddr, FieldType::Float24},
+      {CylinderSideCAddr, FieldType::Float24},
+      {WeightMultiplierAddr, FieldType::Float24},
+      {HookWeightAddr, FieldType::Float24},
+      {ReachOffsetAddr, FieldType::Float24},
+      {ChannelTextAddr(5), FieldType::Text},
+      {AveragingAddr, FieldType::Byte},
+      {LengthPointVoltsAddr[2], FieldType::Float24},
+      {AnglePointVoltsAddr[1], FieldType::Float24},
+      {DeflectionPointAddr[2], FieldType::Float24},
+      {ReachCorrectionMinAddr, FieldType::Float24},
+      {ReachCorrectionMaxAddr, FieldType::Float24},
+      {WindPointVoltsAddr[0], FieldType::Float24},
+      {WindPointSpeedAddr[2], FieldType::Float24},
+      {ZeroLoadVoltageAddr, FieldType::Float24},
+      {LoadNormalisationAddr, FieldType::Float24},
+      {BoomAnglePointAddr[2], FieldType::Float24},
       {CapacityRecordAddr(99, CapacityRecord::ModeNumber), FieldType::Byte},
       {CapacityRecordAddr(42, CapacityRecord::Capacity[1]), FieldType::Float24},
   };
@@ -124,7 +144,10 @@ TEST(AddressMap, NamedAddressesAreMappedFields) {
 }
 
 TEST(AddressMap, FindsTheFieldCoveringAByte) {
-  struct Case { int32_t address; const char* name; };
+  struct Case {
+    int32_t address;
+    const char* name;
+  };
   const Case cases[] = {
       {2896, "reference voltage"},
       {700, "capacity record 0: reach 1"},

@@ -47,11 +47,22 @@ TEST(CapacityCellText, ModeCellsTakeWholeNumbersOnly) {
     std::optional<int64_t> number;
   };
   const Case cases[] = {
-      {"5", 5},          {" 12 ", 12},       {"\t3\r\n", 3},     {"+7", 7},   {"-1", -1},
-      {"2147483647", 2147483647},            {"-2147483648", -2147483648LL},
-      {"", std::nullopt}, {"   ", std::nullopt}, {"1.5", std::nullopt}, {"12a", std::nullopt},
-      {"1 2", std::nullopt}, {"-", std::nullopt}, {"2147483648", std::nullopt},
-      {"99999999999999999999", std::nullopt}, {"0x10", std::nullopt},
+      {"5", 5},
+      {" 12 ", 12},
+      {"\t3\r\n", 3},
+      {"+7", 7},
+      {"-1", -1},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483648LL},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"1.5", std::nullopt},
+      {"12a", std::nullopt},
+      {"1 2", std::nullopt},
+      {"-", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"0x10", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -65,11 +76,28 @@ TEST(CapacityCellText, NumberCellsTakeAPointAndAnExponent) {
     std::optional<Extended> number;
   };
   const Case cases[] = {
-      {"12.5", 12.5L},     {" 12.50", 12.5L},   {"1e3", 1000},        {"1E-2", 0.01L},  {"2.5e+1", 25},
-      {".5", 0.5L},        {"5.", 5},           {"-0.25", -0.25L},    {"+4", 4},        {"1e-5000", 0},
-      {"12,5", std::nullopt}, {"", std::nullopt}, {".", std::nullopt}, {"e5", std::nullopt},
-      {"1e", std::nullopt},   {"1e+", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
-      {"1e5000", std::nullopt}, {"--1", std::nullopt}, {"1.2.3", std::nullopt}, {"12 m", std::nullopt},
+      {"12.5", 12.5L},
+      {" 12.50", 12.5L},
+      {"1e3", 1000},
+      {"1E-2", 0.01L},
+      {"2.5e+1", 25},
+      {".5", 0.5L},
+      {"5.", 5},
+      {"-0.25", -0.25L},
+      {"+4", 4},
+      {"1e-5000", 0},
+      {"12,5", std::nullopt},
+      {"", std::nullopt},
+      {".", std::nullopt},
+      {"e5", std::nullopt},
+      {"1e", std::nullopt},
+      {"1e+", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"1e5000", std::nullopt},
+      {"--1", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"12 m", std::nullopt},
       {"0x1p3", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -143,7 +171,8 @@ TEST_F(CapacityCellTest, GridShowsTheRecordsInUse) {
   }
   CapacityGridFill fill = FillCapacityGrid(CurrentSettings());
   EXPECT_FALSE(fill.boomLengthStruckOut);
-  EXPECT_EQ(fill.cells[2], (CapacityGridRow{" 3", " 50.00", "  2.50", "  0.00", "  0.00", "  0.00", "  0.00", "  1.25"}));
+  EXPECT_EQ(fill.cells[2],
+            (CapacityGridRow{" 3", " 50.00", "  2.50", "  0.00", "  0.00", "  0.00", "  0.00", "  1.25"}));
   EXPECT_EQ(fill.cells[3], CapacityGridRow{});
 
   SetImageByte(TelescopicBoomAddr, 0);

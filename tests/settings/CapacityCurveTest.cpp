@@ -57,10 +57,8 @@ TEST_F(CapacityCurveTest, PointsBelowTheFirstReachLieAtTheFirstCapacity) {
   const CapacityCurve curve = BuildCapacityCurve(view_, 1);
   for (const CapacityCurvePoint& p : curve.points) {
     SCOPED_TRACE(static_cast<double>(p.x));
-    if (p.x < 2)
-      EXPECT_EQ(p.y, 8);
-    else
-      EXPECT_EQ(p.y, CapacityAtReach(view_, 1, p.x));
+    if (p.x < 2) EXPECT_EQ(p.y, 8);
+    else EXPECT_EQ(p.y, CapacityAtReach(view_, 1, p.x));
   }
 }
 

@@ -35,8 +35,8 @@ void PutCapacityRow(SettingsBytes& image, int row, Extended boomLength, std::arr
   }
 }
 
-LiveReadings Codes(uint16_t reference, uint16_t load = 0, uint16_t length = 0, uint16_t angle = 0,
-                   uint16_t wind = 0, uint16_t rod = 0) {
+LiveReadings Codes(uint16_t reference, uint16_t load = 0, uint16_t length = 0, uint16_t angle = 0, uint16_t wind = 0,
+                   uint16_t rod = 0) {
   LiveReadings r;
   r.adc = {reference, load, length, angle, wind, rod, 0, 0};
   return r;
@@ -120,10 +120,10 @@ TEST(Interpolation, GridsReproduceLinearTablesAndUseRowZeroForAFixedBoom) {
 
 TEST(LiveComputation, HandCheckedCrane) {
   const SettingsBytes s = HandCheckedCrane();
-  const LiveValues v =
-      ComputeLiveValues(SettingsView(s), Codes(1000, /*load*/ 300, /*length*/ 500, /*angle*/ 600, /*wind*/ 400,
+  const LiveValues v = ComputeLiveValues(SettingsView(s),
+                                         Codes(1000, /*load*/ 300, /*length*/ 500, /*angle*/ 600, /*wind*/ 400,
                                                /*rod*/ 100),
-                        0);
+                                         0);
   EXPECT_NEAR(v.voltScale, 0.005L, Tight);
   EXPECT_NEAR(v.loadSensorVolts, 1.5L, Tight);
   EXPECT_NEAR(v.lengthVolts, 2.5L, Tight);

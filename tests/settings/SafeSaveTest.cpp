@@ -51,7 +51,7 @@ std::string Save(const std::string& path) {
 
 #ifndef _WIN32
 int ModeOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
@@ -90,14 +90,18 @@ std::optional<std::string> SaveUnprivileged(const std::string& path) {
 struct SaveCase {
   const char* existing;  // what is at the target's name before the save
   std::function<void(const TempFolder&)> arrange;
-  bool unprivileged;      // the save runs as an ordinary user
-  std::string refusal;    // part of the error text; empty when the save succeeds
+  bool unprivileged;            // the save runs as an ordinary user
+  std::string refusal;          // part of the error text; empty when the save succeeds
   std::set<std::string> names;  // the folder's names afterwards: no temporary left
   std::function<void(const TempFolder&)> check;
 };
 
 const SaveCase SaveCases[] = {
-    {"nothing", [](const TempFolder&) {}, false, "", {"t.krn"},
+    {"nothing",
+     [](const TempFolder&) {},
+     false,
+     "",
+     {"t.krn"},
      [](const TempFolder& d) {
        EXPECT_EQ(FileBytes(d.File("t.krn")), NewBytes);
 #ifndef _WIN32
@@ -110,7 +114,9 @@ const SaveCase SaveCases[] = {
        WriteBytes(d.File("t.krn"), OldBytes);
        chmod(d.File("t.krn").c_str(), 0600);
      },
-     false, "", {"t.krn"},
+     false,
+     "",
+     {"t.krn"},
      [](const TempFolder& d) {
        EXPECT_EQ(FileBytes(d.File("t.krn")), NewBytes);
        EXPECT_EQ(ModeOf(d.File("t.krn")), 0600);
@@ -122,7 +128,9 @@ const SaveCase SaveCases[] = {
        chmod(d.File("real/crane.krn").c_str(), 0604);
        fs::create_symlink("real/crane.krn", d.File("t.krn"));
      },
-     false, "", {"real", "t.krn"},
+     false,
+     "",
+     {"real", "t.krn"},
      [](const TempFolder& d) {
        ASSERT_TRUE(fs::is_symlink(d.File("t.krn")));
        EXPECT_EQ(fs::read_symlink(d.File("t.krn")), "real/crane.krn");
@@ -138,7 +146,9 @@ const SaveCase SaveCases[] = {
        chmod(d.File("t.krn").c_str(), geteuid() == 0 ? 0644 : 0444);
        chmod(d.Path().c_str(), 0777);
      },
-     true, std::generic_category().message(EACCES), {"t.krn"},
+     true,
+     std::generic_category().message(EACCES),
+     {"t.krn"},
      [](const TempFolder& d) { EXPECT_EQ(FileBytes(d.File("t.krn")), OldBytes); }},
     {"a link planted at the name a fixed temporary would have",
      [](const TempFolder& d) {
@@ -148,14 +158,19 @@ const SaveCase SaveCases[] = {
          fs::create_symlink("victim", d.File(name));
        }
      },
-     false, "", {"t.krn", "victim", "t.krn.~tmp", "t.krn.tmp", ".t.krn.tmp", "t.krn~"},
+     false,
+     "",
+     {"t.krn", "victim", "t.krn.~tmp", "t.krn.tmp", ".t.krn.tmp", "t.krn~"},
      [](const TempFolder& d) {
        EXPECT_EQ(FileBytes(d.File("t.krn")), NewBytes);
        EXPECT_EQ(FileBytes(d.File("victim")), OldBytes);
        EXPECT_TRUE(fs::is_symlink(d.File("t.krn.~tmp")));
      }},
-    {"a named pipe", [](const TempFolder& d) { ASSERT_EQ(mkfifo(d.File("t.krn").c_str(), 0600), 0); }, false,
-     "это именованный канал, а не файл", {"t.krn"},  // refused without opening it: nothing waits for a reader
+    {"a named pipe",
+     [](const TempFolder& d) { ASSERT_EQ(mkfifo(d.File("t.krn").c_str(), 0600), 0); },
+     false,
+     "это именованный канал, а не файл",
+     {"t.krn"},  // refused without opening it: nothing waits for a reader
      [](const TempFolder& d) { EXPECT_EQ(fs::status(d.File("t.krn")).type(), fs::file_type::fifo); }},
 #else
     {"a read-only file",
@@ -164,14 +179,19 @@ const SaveCase SaveCases[] = {
        fs::permissions(d.File("t.krn"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                        fs::perm_options::remove);
      },
-     false, " ", {"t.krn"},
+     false,
+     " ",
+     {"t.krn"},
      [](const TempFolder& d) {
        EXPECT_EQ(FileBytes(d.File("t.krn")), OldBytes);
        fs::permissions(d.File("t.krn"), fs::perms::owner_write, fs::perm_options::add);
      }},
 #endif
-    {"a directory", [](const TempFolder& d) { fs::create_directory(d.File("t.krn")); }, false,
-     std::generic_category().message(EISDIR), {"t.krn"},
+    {"a directory",
+     [](const TempFolder& d) { fs::create_directory(d.File("t.krn")); },
+     false,
+     std::generic_category().message(EISDIR),
+     {"t.krn"},
      [](const TempFolder& d) { EXPECT_TRUE(fs::is_directory(d.File("t.krn"))); }},
 };
 

@@ -108,8 +108,8 @@ TEST(RecomputeSensitivity, NormalisesToMinimumReachAtMaximumAngle) {
   EXPECT_NEAR(static_cast<double>((*cells)[NormalisingCell]), 1, 1e-15);
   for (std::size_t i = 0; i < SensitivityCellCount; ++i) {
     SCOPED_TRACE(i);
-    const Extended raw =
-        SensitivityAt(in.triangle, in.vyletNorm, in.reaches[SensitivityReachPoint(i)], in.angles[SensitivityAnglePoint(i)]);
+    const Extended raw = SensitivityAt(in.triangle, in.vyletNorm, in.reaches[SensitivityReachPoint(i)],
+                                       in.angles[SensitivityAnglePoint(i)]);
     EXPECT_NEAR(static_cast<double>((*cells)[i]), static_cast<double>(raw / norm), 1e-15);
   }
   // Cell 1 is S_mid_min: the middle reach at the minimum angle.

@@ -28,13 +28,17 @@ class SettingsDecodeTest : public ::testing::Test {
 };
 
 TEST_F(SettingsDecodeTest, RendersEachKindOfField) {
-  image[2894] = 0x81, image[2895] = 0x20;   // 5.0 V
-  image[2939] = 255;                        // telescopic boom
-  image[3840] = 7;                          // averaging
+  image[2894] = 0x81, image[2895] = 0x20;              // 5.0 V
+  image[2939] = 255;                                   // telescopic boom
+  image[3840] = 7;                                     // averaging
   const uint8_t text[] = {4, 0xCA, 0xC0, 0xCC, 0xC5};  // "КАМЕ" in Windows-1251
   std::copy(std::begin(text), std::end(text), image.begin() + 3043);
-  image[3048] = 9;                          // length byte above the maximum of 4
-  struct Case { int32_t address; const char* value; const char* hex; };
+  image[3048] = 9;  // length byte above the maximum of 4
+  struct Case {
+    int32_t address;
+    const char* value;
+    const char* hex;
+  };
   const Case cases[] = {
       {2894, "5 V", "81 20 00"},
       {2939, "on (255)", "FF"},
@@ -61,13 +65,10 @@ TEST_F(SettingsDecodeTest, NumbersReadAsTheShortestDecimalOfTheirBytes) {
     long double stored;
     const char* value;
   } cases[] = {
-      {2897, 0.3L, "0.3 V"},           // decodes to 0.2999954
-      {3000, 2.4L, "2.4 t"},           // decodes to 2.399963
-      {2894, 20, "20 V"},
-      {2900, -0.00125L, "-0.00125 V"},
-      {2903, 1e30L, "1e+30 V"},
-      {2906, 0, "0 V"},
-      {4387, 37.5, "7.5 m/s"},         // the wind speed is stored five times over
+      {2897, 0.3L, "0.3 V"},  // decodes to 0.2999954
+      {3000, 2.4L, "2.4 t"},  // decodes to 2.399963
+      {2894, 20, "20 V"},    {2900, -0.00125L, "-0.00125 V"}, {2903, 1e30L, "1e+30 V"},
+      {2906, 0, "0 V"},      {4387, 37.5, "7.5 m/s"},  // the wind speed is stored five times over
       {4384, 50, "10 m/s"},
   };
   for (const Case& c : cases) {
@@ -80,11 +81,11 @@ TEST_F(SettingsDecodeTest, NumbersReadAsTheShortestDecimalOfTheirBytes) {
 
 TEST_F(SettingsDecodeTest, DiffReportsChangedFieldsAndUnmappedRuns) {
   std::vector<uint8_t> other = image;
-  other[2896] = 1;                          // last byte of the reference voltage
+  other[2896] = 1;  // last byte of the reference voltage
   other[CapacityRecordAddr(3, CapacityRecord::ModeNumber)] = 5;
-  other[2930] = other[2931] = 1;            // an unmapped run
-  other[2933] = 1;                          // and another
-  other.resize(SettingsImageSize, 0);       // a longer image: 4938..4945 exist in one only
+  other[2930] = other[2931] = 1;       // an unmapped run
+  other[2933] = 1;                     // and another
+  other.resize(SettingsImageSize, 0);  // a longer image: 4938..4945 exist in one only
   const auto diff = DiffSettingsImages(fields, image, other);
   ASSERT_EQ(diff.size(), 5u);
   EXPECT_EQ(diff[0].field->name, "capacity record 3: mode number");

@@ -39,9 +39,8 @@ TEST(SettingsFileName, KrnIsAppendedUnlessTheNameContainsIt) {
   struct Case {
     const char* chosen;
     const char* used;
-  } cases[] = {{"a", "a.krn"},           {"a.krn", "a.krn"},        {"a.krn.bak", "a.krn.bak"},
-               {"a.KRN", "a.KRN.krn"},   {"x.krnz", "x.krnz"},      {"dir.krn/a", "dir.krn/a"},
-               {"crane.txt", "crane.txt.krn"}};
+  } cases[] = {{"a", "a.krn"},       {"a.krn", "a.krn"},         {"a.krn.bak", "a.krn.bak"},    {"a.KRN", "a.KRN.krn"},
+               {"x.krnz", "x.krnz"}, {"dir.krn/a", "dir.krn/a"}, {"crane.txt", "crane.txt.krn"}};
   for (const auto& c : cases) EXPECT_EQ(WithExtension(c.chosen, ".krn"), c.used) << c.chosen;
 }
 

@@ -30,9 +30,11 @@ class SettingsImageTest : public ::testing::Test {
 };
 
 TEST_F(SettingsImageTest, SettingsAddrIgnoresTheRecordSize) {
-  struct Case { int32_t base, stride, offset, address; };
+  struct Case {
+    int32_t base, stride, offset, address;
+  };
   const Case cases[] = {{4393, 54, 9, 4402}, {514, 18, 15, 529}, {4096, 9, 0, 4096},
-                        {4285, 6, 3, 4288}, {2970, 3, 0, 2970}, {514, 1000, 6, 520}};
+                        {4285, 6, 3, 4288},  {2970, 3, 0, 2970}, {514, 1000, 6, 520}};
   for (const Case& c : cases) EXPECT_EQ(SettingsAddr(c.base, c.stride, c.offset), c.address);
   EXPECT_THROW(SettingsAddr(INT32_MAX, 3, 1), RangeError);
 }
@@ -66,7 +68,7 @@ TEST_F(SettingsImageTest, SetFlagTouchesOneByte) {
 
 TEST_F(SettingsImageTest, SetTextCutsToMaxLenAndGetTextRespectsIt) {
   const std::string sixLetters = "\xCA\xC0\xCC\xC5\xDF\xDF";  // six Cyrillic letters, Windows-1251
-  SettingsImage[3038] = 0x77;                               // first byte of the next slot
+  SettingsImage[3038] = 0x77;                                 // first byte of the next slot
   SetText(3033, sixLetters, 4);
   EXPECT_EQ(Bytes(3033, 6), (std::vector<uint8_t>{4, 0xCA, 0xC0, 0xCC, 0xC5, 0x77}));
   ExpectFlags(true, true);
@@ -120,7 +122,8 @@ TEST_F(SettingsImageTest, OutOfRangeThrowsAndChangesNothing) {
       {"GetText running past the end", [] { GetText(4945, 10); }},
       {"ImageWord(4945)", [] { ImageWord(4945); }},
       {"SetImageLong(4943)", [] { SetImageLong(4943, 0xFFFFFFFF); }},
-      {"CopyToImage(4940, 8)", [] {
+      {"CopyToImage(4940, 8)",
+       [] {
          const uint8_t block[8] = {1, 1, 1, 1, 1, 1, 1, 1};
          CopyToImage(4940, block, 8);
        }},

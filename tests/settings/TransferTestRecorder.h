@@ -37,4 +37,3 @@ class RecorderLine {
  private:
   bool open_ = false;
 };
-

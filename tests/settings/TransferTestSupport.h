@@ -29,9 +29,7 @@ struct RecordingTransferHooks : TransferHooks {
 // A fresh temporary folder, removed at the end.
 class TempFolder {
  public:
-  TempFolder() {
-    path_ = MakeTempDirectory("k7-transfer-").string();
-  }
+  TempFolder() { path_ = MakeTempDirectory("k7-transfer-").string(); }
   ~TempFolder() {
     std::error_code ignored;
     if (!path_.empty()) std::filesystem::remove_all(path_, ignored);

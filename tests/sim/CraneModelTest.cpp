@@ -127,8 +127,8 @@ TEST(CraneModel, EachCycleRegistersALiftAndTwoLogRecords) {
   EXPECT_EQ(Get32(memories.ram, kLiftCount), Get32(before.ram, kLiftCount) + 1);
   int changedClasses = 0;
   for (int k = 0; k < kHistogramClasses; ++k)
-    changedClasses += Get32(memories.storage, kStatisticsGroups + 4 + 4 * k) !=
-                      Get32(before.storage, kStatisticsGroups + 4 + 4 * k);
+    changedClasses +=
+        Get32(memories.storage, kStatisticsGroups + 4 + 4 * k) != Get32(before.storage, kStatisticsGroups + 4 + 4 * k);
   EXPECT_EQ(changedClasses, 1);
   EXPECT_GT(Get32(memories.storage, kCharacteristicNumber), Get32(before.storage, kCharacteristicNumber));
 
@@ -168,7 +168,7 @@ TEST(LiftRecording, LogWrapsToTheFirstSlot) {
 }
 
 TEST(LiftRecording, HistogramClassesByTenPercent) {
-  const std::pair<double, int> cases[] = {{0, 0},   {5, 0},    {10, 0},   {10.01, 1}, {55, 5},
-                                          {100, 9}, {100.5, 10}, {129, 12}, {300, 12}, {-4, 0}};
+  const std::pair<double, int> cases[] = {{0, 0},   {5, 0},      {10, 0},   {10.01, 1}, {55, 5},
+                                          {100, 9}, {100.5, 10}, {129, 12}, {300, 12},  {-4, 0}};
   for (const auto& [percent, expected] : cases) EXPECT_EQ(HistogramClass(percent), expected) << percent;
 }

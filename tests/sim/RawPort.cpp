@@ -28,7 +28,8 @@ Bytes RawPort::Read(std::size_t count, int timeoutMs) {
   Bytes got;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (got.size() < count && fd_ >= 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd waiting{fd_, POLLIN, 0};
     if (poll(&waiting, 1, int(left.count())) <= 0) continue;
@@ -49,8 +50,17 @@ Bytes RawPort::Exchange(const Bytes& frame, std::size_t expected, int timeoutMs)
 }
 
 Bytes CommandFrame(uint8_t code, uint16_t address, uint32_t data) {
-  Bytes frame{code, uint8_t(data), uint8_t(data >> 8), uint8_t(data >> 16), uint8_t(data >> 24), 0, 0,
-              uint8_t(address), uint8_t(address >> 8), 0xAA, 0};
+  Bytes frame{code,
+              uint8_t(data),
+              uint8_t(data >> 8),
+              uint8_t(data >> 16),
+              uint8_t(data >> 24),
+              0,
+              0,
+              uint8_t(address),
+              uint8_t(address >> 8),
+              0xAA,
+              0};
   frame[10] = Checksum(frame);
   return frame;
 }

@@ -28,9 +28,7 @@ Sent Split(const LineOutput& out) {
   return sent;
 }
 
-Sent Send(Recorder& recorder, const Bytes& bytes) {
-  return Split(recorder.Receive(bytes.data(), bytes.size(), kNoon));
-}
+Sent Send(Recorder& recorder, const Bytes& bytes) { return Split(recorder.Receive(bytes.data(), bytes.size(), kNoon)); }
 
 std::array<uint8_t, 8> Data(const Bytes& reply) {
   std::array<uint8_t, 8> data{};
@@ -72,10 +70,8 @@ TEST(Recorder, WritesStoreLittleEndianAndReadsReturnEightBytes) {
       const auto after = Data(Send(recorder, CommandFrame(c.readCode, address)).reply);
       const uint8_t expected[4] = {0x11, 0x22, 0x33, 0x44};
       for (int i = 0; i < 8; ++i) {
-        if (i < width)
-          EXPECT_EQ(after[i], expected[i]) << "code " << int(code) << " byte " << i;
-        else
-          EXPECT_EQ(after[i], before[1 + i]) << "code " << int(code) << " byte " << i << " must not change";
+        if (i < width) EXPECT_EQ(after[i], expected[i]) << "code " << int(code) << " byte " << i;
+        else EXPECT_EQ(after[i], before[1 + i]) << "code " << int(code) << " byte " << i << " must not change";
       }
     }
   }
@@ -150,33 +146,93 @@ struct FaultCase {
 
 TEST(Recorder, FaultsBendTheAnswers) {
   const FaultCase cases[] = {
-      {"noEcho", [] { Faults f; f.noEcho = true; return f; }(),
-       [](const std::vector<Sent>& s) { EXPECT_TRUE(s[0].echo.empty()); EXPECT_TRUE(Valid(s[0].reply)); }},
-      {"silence", [] { Faults f; f.silence = true; return f; }(),
-       [](const std::vector<Sent>& s) { EXPECT_TRUE(s[0].echo.empty()); EXPECT_TRUE(s[0].reply.empty()); }},
-      {"shortReply", [] { Faults f; f.shortReply = true; return f; }(),
-       [](const std::vector<Sent>& s) { EXPECT_EQ(s[0].echo.size(), 11u); EXPECT_EQ(s[0].reply.size(), 10u); }},
-      {"badChecksumEvery", [] { Faults f; f.badChecksumEvery = 2; return f; }(),
+      {"noEcho",
+       [] {
+         Faults f;
+         f.noEcho = true;
+         return f;
+       }(),
        [](const std::vector<Sent>& s) {
-         EXPECT_TRUE(Valid(s[0].reply)); EXPECT_FALSE(Valid(s[1].reply));
-         EXPECT_TRUE(Valid(s[2].reply)); EXPECT_FALSE(Valid(s[3].reply));
+         EXPECT_TRUE(s[0].echo.empty());
+         EXPECT_TRUE(Valid(s[0].reply));
+       }},
+      {"silence",
+       [] {
+         Faults f;
+         f.silence = true;
+         return f;
+       }(),
+       [](const std::vector<Sent>& s) {
+         EXPECT_TRUE(s[0].echo.empty());
+         EXPECT_TRUE(s[0].reply.empty());
+       }},
+      {"shortReply",
+       [] {
+         Faults f;
+         f.shortReply = true;
+         return f;
+       }(),
+       [](const std::vector<Sent>& s) {
+         EXPECT_EQ(s[0].echo.size(), 11u);
+         EXPECT_EQ(s[0].reply.size(), 10u);
+       }},
+      {"badChecksumEvery",
+       [] {
+         Faults f;
+         f.badChecksumEvery = 2;
+         return f;
+       }(),
+       [](const std::vector<Sent>& s) {
+         EXPECT_TRUE(Valid(s[0].reply));
+         EXPECT_FALSE(Valid(s[1].reply));
+         EXPECT_TRUE(Valid(s[2].reply));
+         EXPECT_FALSE(Valid(s[3].reply));
          EXPECT_EQ(s[1].reply[9], 0x55);
        }},
-      {"wrongMarker", [] { Faults f; f.wrongMarker = true; return f; }(),
+      {"wrongMarker",
+       [] {
+         Faults f;
+         f.wrongMarker = true;
+         return f;
+       }(),
        [](const std::vector<Sent>& s) {
          ASSERT_EQ(s[0].reply.size(), 11u);
          EXPECT_EQ(s[0].reply[9], 0x54);
          EXPECT_EQ(s[0].reply[10], Checksum(s[0].reply));
        }},
-      {"replyDelay", [] { Faults f; f.replyDelayMs = 40; return f; }(),
-       [](const std::vector<Sent>& s) { EXPECT_EQ(s[0].delay, 40); EXPECT_TRUE(Valid(s[0].reply)); }},
-      {"failFirstAttempts", [] { Faults f; f.failFirstAttempts = 2; return f; }(),
+      {"replyDelay",
+       [] {
+         Faults f;
+         f.replyDelayMs = 40;
+         return f;
+       }(),
        [](const std::vector<Sent>& s) {
-         EXPECT_EQ(s[0].echo.size(), 11u); EXPECT_TRUE(s[0].reply.empty()); EXPECT_TRUE(s[1].reply.empty());
-         EXPECT_TRUE(Valid(s[2].reply)); EXPECT_TRUE(Valid(s[3].reply));
+         EXPECT_EQ(s[0].delay, 40);
+         EXPECT_TRUE(Valid(s[0].reply));
        }},
-      {"noise", [] { Faults f; f.noiseBetweenFrames = true; return f; }(),
-       [](const std::vector<Sent>& s) { EXPECT_TRUE(Valid(s[0].reply)); EXPECT_FALSE(s[0].noise.empty()); }},
+      {"failFirstAttempts",
+       [] {
+         Faults f;
+         f.failFirstAttempts = 2;
+         return f;
+       }(),
+       [](const std::vector<Sent>& s) {
+         EXPECT_EQ(s[0].echo.size(), 11u);
+         EXPECT_TRUE(s[0].reply.empty());
+         EXPECT_TRUE(s[1].reply.empty());
+         EXPECT_TRUE(Valid(s[2].reply));
+         EXPECT_TRUE(Valid(s[3].reply));
+       }},
+      {"noise",
+       [] {
+         Faults f;
+         f.noiseBetweenFrames = true;
+         return f;
+       }(),
+       [](const std::vector<Sent>& s) {
+         EXPECT_TRUE(Valid(s[0].reply));
+         EXPECT_FALSE(s[0].noise.empty());
+       }},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);

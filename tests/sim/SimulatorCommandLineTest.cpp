@@ -5,11 +5,34 @@
 using namespace sim;
 
 TEST(CommandLine, ReadsEveryOption) {
-  const CommandLine line = ParseCommandLine(
-      {"--link", "/tmp/k/COM1", "--firmware", "0x0201", "--state-dir", "/tmp/s", "--trace", "/tmp/t", "--paced",
-       "--missing-reference", "--still", "--no-echo", "--silence", "--short-reply", "--bad-checksum-every", "3",
-       "--drop-every", "40", "--wrong-marker", "--fail-at", "storage:4096", "--ignore-write", "settings:3840", "--fail-first", "2", "--delay", "50",
-       "--noise"});
+  const CommandLine line = ParseCommandLine({"--link",
+                                             "/tmp/k/COM1",
+                                             "--firmware",
+                                             "0x0201",
+                                             "--state-dir",
+                                             "/tmp/s",
+                                             "--trace",
+                                             "/tmp/t",
+                                             "--paced",
+                                             "--missing-reference",
+                                             "--still",
+                                             "--no-echo",
+                                             "--silence",
+                                             "--short-reply",
+                                             "--bad-checksum-every",
+                                             "3",
+                                             "--drop-every",
+                                             "40",
+                                             "--wrong-marker",
+                                             "--fail-at",
+                                             "storage:4096",
+                                             "--ignore-write",
+                                             "settings:3840",
+                                             "--fail-first",
+                                             "2",
+                                             "--delay",
+                                             "50",
+                                             "--noise"});
   ASSERT_EQ(line.error, "");
   const Options& o = line.options;
   EXPECT_EQ(o.linkPath, "/tmp/k/COM1");
@@ -31,12 +54,12 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
   const std::vector<std::vector<std::string>> bad = {
-      {},                                              // no link
-      {"--link"},                                      // no value
-      {"--link", "x", "--firmware", "70000"},          // out of range
-      {"--link", "x", "--fail-at", "disk:1"},          // unknown space
-      {"--link", "x", "--fail-at", "2"},               // no address
-      {"--link", "x", "--ignore-write", "settings"},   // no address
+      {},                                             // no link
+      {"--link"},                                     // no value
+      {"--link", "x", "--firmware", "70000"},         // out of range
+      {"--link", "x", "--fail-at", "disk:1"},         // unknown space
+      {"--link", "x", "--fail-at", "2"},              // no address
+      {"--link", "x", "--ignore-write", "settings"},  // no address
       {"--link", "x", "--bad-checksum-every", "0"},
       {"--link", "x", "--frobnicate"},
   };
@@ -52,8 +75,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
 
 TEST(CommandLine, HelpListsEveryOption) {
   const std::string usage = UsageText();
-  for (const char* option : {"--link", "--firmware", "--version", "--state-dir", "--trace", "--paced", "--missing-reference",
-                             "--still", "--no-echo", "--silence", "--short-reply", "--bad-checksum-every",
-                             "--drop-every", "--wrong-marker", "--fail-at", "--ignore-write", "--fail-first", "--delay", "--noise", "--help"})
+  for (const char* option : {"--link",         "--firmware",           "--version",    "--state-dir",    "--trace",
+                             "--paced",        "--missing-reference",  "--still",      "--no-echo",      "--silence",
+                             "--short-reply",  "--bad-checksum-every", "--drop-every", "--wrong-marker", "--fail-at",
+                             "--ignore-write", "--fail-first",         "--delay",      "--noise",        "--help"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

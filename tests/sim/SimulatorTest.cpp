@@ -77,8 +77,10 @@ TEST(Simulator, WriteReadRoundTripsInEverySpace) {
     uint32_t value;
     int space;
   };
-  const Case cases[] = {{4, 0, 1000, 0xA1B2C3D4, 0}, {11, 7, 40000, 0x01020304, 1},
-                        {16, 12, 4936, 0xCAFEF00D, 2}, {6, 5, 8, 0x01105730, 3}};
+  const Case cases[] = {{4, 0, 1000, 0xA1B2C3D4, 0},
+                        {11, 7, 40000, 0x01020304, 1},
+                        {16, 12, 4936, 0xCAFEF00D, 2},
+                        {6, 5, 8, 0x01105730, 3}};
   Simulator simulator(Still());
   ASSERT_TRUE(simulator.Start());
   RawPort port(simulator.DevicePath());
@@ -135,7 +137,7 @@ TEST(Simulator, StateDirKeepsWhatWasWritten) {
     RawPort port(simulator.DevicePath());
     ASSERT_TRUE(ValidReply(port.Exchange(CommandFrame(16, 2894, 0x00002081))));  // 5.0 as Float24 and a zero
     ASSERT_TRUE(ValidReply(port.Exchange(CommandFrame(8, 1126, 0xFF))));
-    ASSERT_TRUE(ValidReply(port.Exchange(CommandFrame(6, 4, 0x00150301))));     // 01.03.15
+    ASSERT_TRUE(ValidReply(port.Exchange(CommandFrame(6, 4, 0x00150301))));  // 01.03.15
     // Saved while still serving, so that even a killed simulator keeps it.
     EXPECT_TRUE(WaitFor([&] {
       std::ifstream file(dir / "storage.bin", std::ios::binary);

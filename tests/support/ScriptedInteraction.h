@@ -16,24 +16,24 @@
 
 class ScriptedInteraction : public Interaction {
  public:
-  ScriptedInteraction();   // installs itself
+  ScriptedInteraction();            // installs itself
   ~ScriptedInteraction() override;  // checks that the script was used up, puts the default back
 
   // What the test scripts.
-  std::deque<Answer> answers;                         // for AskYesNo / AskYesNoCancel
-  std::deque<std::string> expectedMessages;           // ShowMessage and ShowError texts, in order
-  std::deque<std::optional<std::string>> openFiles;   // nullopt = cancel
+  std::deque<Answer> answers;                        // for AskYesNo / AskYesNoCancel
+  std::deque<std::string> expectedMessages;          // ShowMessage and ShowError texts, in order
+  std::deque<std::optional<std::string>> openFiles;  // nullopt = cancel
   std::deque<std::optional<std::string>> saveFiles;
-  LocalDateTime now;                                  // what Now() returns
+  LocalDateTime now;  // what Now() returns
   bool useSystemClock = false;
-  std::function<void()> onProcessEvents;              // run at every ProcessEvents
+  std::function<void()> onProcessEvents;  // run at every ProcessEvents
 
   // What the code did.
-  std::vector<std::string> messages;                  // ShowMessage and ShowError texts
-  std::vector<std::string> questions;                 // every question asked
-  std::vector<FileDialogDescription> dialogs;                // every file dialog opened
+  std::vector<std::string> messages;           // ShowMessage and ShowError texts
+  std::vector<std::string> questions;          // every question asked
+  std::vector<FileDialogDescription> dialogs;  // every file dialog opened
   int beeps = 0;
-  int unexpectedQuestions = 0;                        // unscripted questions (each also a failure)
+  int unexpectedQuestions = 0;  // unscripted questions (each also a failure)
   long processEventsCalls = 0;
 
   // Fails the test for every scripted entry not used by now and drops them
@@ -63,7 +63,7 @@ void ReportScriptFailure(const std::string& what);
 // Records the progress protocol: every caption, position and show/close.
 class RecordingProgress : public ProgressSink {
  public:
-  RecordingProgress();   // installs itself
+  RecordingProgress();  // installs itself
   ~RecordingProgress() override;
 
   std::vector<std::string> captions;
@@ -72,7 +72,13 @@ class RecordingProgress : public ProgressSink {
   bool visible = false;
 
   void SetCaption(const std::string& caption) override { captions.push_back(caption); }
-  void Show() override { ++shows; visible = true; }
+  void Show() override {
+    ++shows;
+    visible = true;
+  }
   void SetPosition(int percent) override { positions.push_back(percent); }
-  void Close() override { ++closes; visible = false; }
+  void Close() override {
+    ++closes;
+    visible = false;
+  }
 };

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "AddressMap.h"
-#include "DialogWindow.h"
 #include "CalibrationSupport.h"
 #include "ConnectedProgram.h"
+#include "DialogWindow.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "Just_Azimut_.h"
@@ -130,8 +130,8 @@ TThreePointCalibrationForm* CalibrationTest::Open(int dialog, double volts, doub
   OpeningButton(dialog)->click();
   TThreePointCalibrationForm* form = DialogOf(dialog);
   const QString shown = DisplayText(kVolts, shownVolts);
-  const bool live = QTest::qWaitFor([form, shown] { return form->isVisible() && form->ExtText1->text() == shown; },
-                                    10000);
+  const bool live =
+      QTest::qWaitFor([form, shown] { return form->isVisible() && form->ExtText1->text() == shown; }, 10000);
   return live ? form : nullptr;
 }
 
@@ -160,12 +160,12 @@ void CalibrationTest::takingAPointStoresTheShownVoltage_data() {
   QTest::addColumn<int>("dialog");
   QTest::addColumn<int>("point");
   QTest::addColumn<double>("volts");
-  QTest::addColumn<double>("supplyVolts");  // 0: as downloaded (5 V)
-  QTest::addColumn<double>("storedBefore"); // < 0: as downloaded
+  QTest::addColumn<double>("supplyVolts");   // 0: as downloaded (5 V)
+  QTest::addColumn<double>("storedBefore");  // < 0: as downloaded
   QTest::addColumn<bool>("answerYes");
   QTest::addColumn<double>("storedAfter");
   QTest::addColumn<bool>("stores");
-  QTest::addColumn<QColor>("colour");       // invalid: unchanged
+  QTest::addColumn<QColor>("colour");  // invalid: unchanged
   const QColor unchanged;
 
   QTest::newRow("reach, Yes") << int(Reach) << 2 << 1.5 << 0.0 << -1.0 << true << 1.5 << true << ChangedColor;
@@ -179,10 +179,10 @@ void CalibrationTest::takingAPointStoresTheShownVoltage_data() {
       << int(Reach) << 3 << 4.0 << 0.0 << 4.0 << true << 4.0 << false << unchanged;
   QTest::newRow("wind, same shown voltage stores nothing but turns aqua")
       << int(Wind) << 1 << 0.5 << 0.0 << 0.5 << true << 0.5 << false << TakenColor;
-  QTest::newRow("reach, above 20 V stores 20") << int(Reach) << 3 << 25.0 << 0.0 << -1.0 << true << 20.0 << true
-                                               << ChangedColor;
-  QTest::newRow("wind, above 20 V stores 20") << int(Wind) << 3 << 30.0 << 0.0 << -1.0 << true << 20.0 << true
-                                              << TakenColor;
+  QTest::newRow("reach, above 20 V stores 20")
+      << int(Reach) << 3 << 25.0 << 0.0 << -1.0 << true << 20.0 << true << ChangedColor;
+  QTest::newRow("wind, above 20 V stores 20")
+      << int(Wind) << 3 << 30.0 << 0.0 << -1.0 << true << 20.0 << true << TakenColor;
   // One code is 0.05 V with a 200 V supply, so 60000 codes read 3000 V.
   QTest::newRow("angle, above 1000 V stores 1000")
       << int(Angle) << 3 << 3000.0 << 200.0 << -1.0 << true << 1000.0 << true << ChangedColor;

@@ -78,8 +78,8 @@ void CheckTest::liveRowsFollowTheRecorder() {
 
 void CheckTest::windRowShowsMetresPerSecondNeverBelowZero_data() {
   QTest::addColumn<QList<double>>("pointVolts");
-  QTest::addColumn<double>("volts");        // the wind sensor's voltage now
-  QTest::addColumn<int>("windSensor");      // settings byte 2941
+  QTest::addColumn<double>("volts");    // the wind sensor's voltage now
+  QTest::addColumn<int>("windSensor");  // settings byte 2941
   QTest::addColumn<QString>("shown");
   const QList<double> line = {0.5, 1.5, 2.5};  // 0, 10 and 20 m/s, stored as 0, 50, 100
   QTest::newRow("on the line") << line << 1.3 << 255 << Shown("8 м/с");

@@ -133,10 +133,8 @@ void ClosingTest::closeQuery() {
     f.Sim().SetFaults(faults);
   }
 
-  if (via == ExitMenuItem)
-    TriggerMenuItem(Form1->N9);
-  else
-    Form1->close();
+  if (via == ExitMenuItem) TriggerMenuItem(Form1->N9);
+  else Form1->close();
 
   QCOMPARE(ToQt(f.ui.questions), questions);
   QCOMPARE(ToQt(f.ui.messages), messages);

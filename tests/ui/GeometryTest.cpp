@@ -138,10 +138,8 @@ void GeometryTest::reachIsWrittenTwiceEvenWithAnImpossibleTriangle() {
     const int32_t reference = BoomLengthPointAddr[static_cast<std::size_t>(k)];
     const int32_t recordReach = CapacityRecordAddr(0, CapacityRecord::Reach[static_cast<std::size_t>(k)]);
     for (int32_t addr : {reference, recordReach}) {
-      if (k == point)
-        QCOMPARE(GetValue(addr), 12.5L);
-      else
-        QVERIFY(std::equal(before.begin() + addr, before.begin() + addr + 3, SettingsImage.begin() + addr));
+      if (k == point) QCOMPARE(GetValue(addr), 12.5L);
+      else QVERIFY(std::equal(before.begin() + addr, before.begin() + addr + 3, SettingsImage.begin() + addr));
     }
   }
   QVERIFY(std::equal(before.begin() + 707, before.begin() + 716, SettingsImage.begin() + 707));  // capacities

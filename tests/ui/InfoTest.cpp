@@ -103,10 +103,8 @@ void InfoTest::closingWithoutTypingWritesOnlyTheState() {
   QFETCH(int, settingsWrites);
   ProgramFixture f;
   f.Connect();
-  if (filled)
-    StoreServiceInfo(f);
-  else
-    StoreServiceInfo(f, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  if (filled) StoreServiceInfo(f);
+  else StoreServiceInfo(f, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   f.Sim().WithMemories([](sim::Memories& m) { return m.storage[1126] = 7; });
   OpenInfo();
   QVERIFY(Info_Form->isVisible());
@@ -227,7 +225,10 @@ void InfoTest::textsStayWithinTheirSlots() {
   StoreServiceInfo(f);
   // A 40-character text left by an older program shows its own 31 characters.
   const std::string old = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
-  f.Sim().WithMemories([&](sim::Memories& m) { StoreText(m, 736, old); return 0; });
+  f.Sim().WithMemories([&](sim::Memories& m) {
+    StoreText(m, 736, old);
+    return 0;
+  });
   OpenInfo();
   QCOMPARE(Info_Form->Edit7->text(), QString::fromStdString(old.substr(0, 31)));
   const QString longText(40, QChar(u'я'));

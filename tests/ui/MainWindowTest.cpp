@@ -55,7 +55,7 @@ class MainWindowTest : public QObject {
 
  private:
   std::unique_ptr<ProgramFixture> f_;
-  std::vector<int> panelWidths_;      // after each Timer4 tick
+  std::vector<int> panelWidths_;  // after each Timer4 tick
   int clockWritesAtUnfold_ = -1;
   std::vector<uint8_t> downloadedImage_;
 };
@@ -64,8 +64,7 @@ void MainWindowTest::initTestCase() {
   f_ = std::make_unique<ProgramFixture>();
   f_->CreateWindows();
   connect(Form1->Timer4, &QTimer::timeout, this, [this] { panelWidths_.push_back(Form1->Panel1->width()); });
-  connect(Form1, &TForm1::PanelUnfolded, this,
-          [this] { clockWritesAtUnfold_ = f_->ReceivedCount(ClockWriteCode()); });
+  connect(Form1, &TForm1::PanelUnfolded, this, [this] { clockWritesAtUnfold_ = f_->ReceivedCount(ClockWriteCode()); });
   QVERIFY(f_->Start());
   QCOMPARE(f_->ReceivedCount(ClockWriteCode()), 0);
   QVERIFY(f_->WaitForPanel());
@@ -156,8 +155,8 @@ void MainWindowTest::serviceActionNeedsShiftCtrlAltAndTheRightButton_data() {
   QTest::addColumn<int>("answer");
   QTest::addColumn<bool>("asked");
   QTest::addColumn<bool>("filled");
-  QTest::newRow("Ctrl and Alt only") << int(Qt::RightButton) << int(Qt::ControlModifier | Qt::AltModifier)
-                                     << false << int(Answer::Yes) << false << false;
+  QTest::newRow("Ctrl and Alt only") << int(Qt::RightButton) << int(Qt::ControlModifier | Qt::AltModifier) << false
+                                     << int(Answer::Yes) << false << false;
   QTest::newRow("left button") << int(Qt::LeftButton) << int(all) << false << int(Answer::Yes) << false << false;
   QTest::newRow("on a button") << int(Qt::RightButton) << int(all) << true << int(Answer::Yes) << false << false;
   QTest::newRow("all four, No") << int(Qt::RightButton) << int(all) << false << int(Answer::No) << true << false;

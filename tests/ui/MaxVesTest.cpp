@@ -96,9 +96,7 @@ class MaxVesTest : public QObject {
   ConnectedProgram f_;
 };
 
-void MaxVesTest::initTestCase() {
-  f_.Connect();
-}
+void MaxVesTest::initTestCase() { f_.Connect(); }
 
 void MaxVesTest::cleanupTestCase() { f_.Disconnect(); }
 

@@ -134,8 +134,8 @@ void MaxVesViewTest::curveIsRedrawnWhenTheModeChanges() {
 }
 
 void MaxVesViewTest::markerStandsOnTheZeroLineAtTheReach_data() {
-  QTest::addColumn<double>("weight");   // share of the capacity axis
-  QTest::addColumn<double>("reach");    // m; the axis runs from 1 to about 20.6
+  QTest::addColumn<double>("weight");  // share of the capacity axis
+  QTest::addColumn<double>("reach");   // m; the axis runs from 1 to about 20.6
   QTest::addColumn<double>("percent");
   QTest::addColumn<bool>("red");
   QTest::newRow("half the axis at 10 m") << 0.5 << 10.0 << 60.0 << false;

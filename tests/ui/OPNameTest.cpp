@@ -50,9 +50,7 @@ class OPNameTest : public QObject {
   ConnectedProgram f_;
 };
 
-void OPNameTest::initTestCase() {
-  f_.Connect();
-}
+void OPNameTest::initTestCase() { f_.Connect(); }
 
 void OPNameTest::cleanupTestCase() { f_.Disconnect(); }
 
@@ -91,8 +89,8 @@ void OPNameTest::onlyTheChannelTypedIntoIsStored() {
   ClickButton(OP_Name_Form->Button1);
   QVERIFY(!OP_Name_Form->isVisible());
   QCOMPARE(StoredSlot(3), std::string("\x04") + Utf8ToCp1251("Вира"));
-  for (int k : {1, 2, 4, 5, 6, 7}) QCOMPARE(StoredSlot(k), std::string(before.begin() + ChannelTextAddr(k),
-                                                                       before.begin() + ChannelTextAddr(k) + 5));
+  for (int k : {1, 2, 4, 5, 6, 7})
+    QCOMPARE(StoredSlot(k), std::string(before.begin() + ChannelTextAddr(k), before.begin() + ChannelTextAddr(k) + 5));
 }
 
 void OPNameTest::closingWithoutTypingChangesNothing() {

@@ -4,6 +4,7 @@
 // edits saved to a file and the one closing question; a file that cannot be
 // opened ends the program. Then the program's command line, on the real
 // program.
+#include <sys/stat.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTest>
-#include <sys/stat.h>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -107,8 +107,8 @@ void OfflineTest::editsAndSavesTheFileWithoutTheRecorder() {
   QVERIFY(!Form1->GroupBox1->isVisible());  // the recorder clock
   QVERIFY(!Form1->Timer2->isActive() && !Form1->Timer3->isActive());
   for (QAction* fileItem : {Form1->N3, Form1->N5, Form1->N9}) QVERIFY(fileItem->isEnabled());
-  for (QPushButton* dialogButton : {Form1->Button1, Form1->Button8, Form1->Button2, Form1->Button4, Form1->Button7,
-                                    Form1->Button6})
+  for (QPushButton* dialogButton :
+       {Form1->Button1, Form1->Button8, Form1->Button2, Form1->Button4, Form1->Button7, Form1->Button6})
     QVERIFY2(dialogButton->isVisible() && dialogButton->isEnabled(), qPrintable(dialogButton->text()));
 
   // The geometry: a reference reach, written twice.
@@ -195,7 +195,9 @@ void OfflineTest::aFileThatCannotBeOpenedEndsTheProgram_data() {
   longText[static_cast<std::size_t>(ChannelTextsAddr) + 2 * ChannelTextSlotSize] = 9;  // channel 3
   Bytes manyModes = good;
   manyModes[ModeCountAddr] = 101;
-  const auto bytes = [](const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())); };
+  const auto bytes = [](const Bytes& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+  };
 
   QTest::newRow("missing") << "missing.krn" << QByteArray() << "Такого файла нет !";
   QTest::newRow("a folder") << "folder" << QByteArray() << "Не удаётся открыть файл \"%1\": Is a directory";
@@ -257,21 +259,25 @@ void OfflineTest::theProgramsCommandLine_data() {
   QTest::addColumn<QString>("err");  // a line the error output must hold
   QTest::addColumn<bool>("window");  // the main window was shown (picture mode saved it)
   const QString hint = QStringLiteral(" (kameya7 --help lists the options)");
-  QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: kameya7 [FILE.krn | --file FILE.krn]" << ""
-                          << false;
+  QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: kameya7 [FILE.krn | --file FILE.krn]"
+                          << "" << false;
   QTest::newRow("-h after a file") << QStringList{"crane.krn", "-h"} << 0
-                                   << "Usage: kameya7 [FILE.krn | --file FILE.krn]" << "" << false;
-  QTest::newRow("--version") << QStringList{"--version"} << 0 << "kameya7 01.03" << "" << false;
+                                   << "Usage: kameya7 [FILE.krn | --file FILE.krn]"
+                                   << "" << false;
+  QTest::newRow("--version") << QStringList{"--version"} << 0 << "kameya7 01.03"
+                             << "" << false;
   QTest::newRow("an unknown option") << QStringList{"--port", "/dev/ttyS0"} << 2 << ""
                                      << "kameya7: unknown option \"--port\"" + hint << false;
   QTest::newRow("a Qt option") << QStringList{"-platform", "offscreen"} << 2 << ""
                                << "kameya7: unknown option \"-platform\"" + hint << false;
   QTest::newRow("two files") << QStringList{"a.krn", "--file", "b.krn"} << 2 << ""
                              << "kameya7: one settings file at a time" + hint << false;
-  QTest::newRow("--file alone") << QStringList{"--file"} << 2 << "" << "kameya7: --file needs a settings file" + hint
-                                << false;
-  QTest::newRow("a file") << QStringList{"crane.krn"} << 0 << "" << "" << true;
-  QTest::newRow("--file=") << QStringList{"--file=crane.krn"} << 0 << "" << "" << true;
+  QTest::newRow("--file alone") << QStringList{"--file"} << 2 << ""
+                                << "kameya7: --file needs a settings file" + hint << false;
+  QTest::newRow("a file") << QStringList{"crane.krn"} << 0 << ""
+                          << "" << true;
+  QTest::newRow("--file=") << QStringList{"--file=crane.krn"} << 0 << ""
+                           << "" << true;
   QTest::newRow("a damaged file") << QStringList{"--file", "short.krn"} << 1
                                   << "message: Файл \"short.krn\" не открыт как файл установок крана: в нём 10 байт, "
                                      "а в файле установок 4938 байт."

@@ -15,8 +15,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QValueAxis>
 #include <QTimer>
+#include <QValueAxis>
 #include <array>
 
 #include "AddressMap.h"
@@ -64,8 +64,9 @@ void PutFloat(Memory& m, int address, Extended value) {
 }
 
 void PutClockRecord(Memory& m, int address, const LocalDateTime& t) {
-  const uint8_t record[8] = {ByteToBcd(uint8_t(t.second)), ByteToBcd(uint8_t(t.minute)), ByteToBcd(uint8_t(t.hour)),
-                             uint8_t(t.dayOfWeek),          ByteToBcd(uint8_t(t.day)),    ByteToBcd(uint8_t(t.month)),
+  const uint8_t record[8] = {ByteToBcd(uint8_t(t.second)),     ByteToBcd(uint8_t(t.minute)),
+                             ByteToBcd(uint8_t(t.hour)),       uint8_t(t.dayOfWeek),
+                             ByteToBcd(uint8_t(t.day)),        ByteToBcd(uint8_t(t.month)),
                              ByteToBcd(uint8_t(t.year % 100)), 0};
   std::copy(record, record + 8, m.begin() + address);
 }
@@ -229,8 +230,12 @@ void RecordingCheckTest::recordCellsAndTheAzimuthColumn() {
   OpenRecordingCheck();
 
   QCOMPARE(int(Gist_Form->AzimuthColumnOn), recorderByte);
-  const QStringList expected = {DateText(r.when),       QStringLiteral(" ------"), QStringLiteral("12.50м"),
-                                QStringLiteral(" 3.25т"), QStringLiteral(" 79.4%"), azimuth,
+  const QStringList expected = {DateText(r.when),
+                                QStringLiteral(" ------"),
+                                QStringLiteral("12.50м"),
+                                QStringLiteral(" 3.25т"),
+                                QStringLiteral(" 79.4%"),
+                                azimuth,
                                 QStringLiteral("      1_3____")};
   QCOMPARE(RowCells(1), expected);
   QVERIFY(!Cell(1, 0).isEmpty());
@@ -347,7 +352,8 @@ void RecordingCheckTest::statisticsPage() {
   // Value marks in the system's grouping, the class labels and the title are drawn.
   QTRY_VERIFY_WITH_TIMEOUT(ChartTexts().contains(QLocale::system().toString(1234567)), kTimeoutMs);
   const QStringList texts = ChartTexts();
-  QStringList expected = {QStringLiteral("Гистограмма загрузки"), QLocale::system().toString(2560), QStringLiteral("5")};
+  QStringList expected = {QStringLiteral("Гистограмма загрузки"), QLocale::system().toString(2560),
+                          QStringLiteral("5")};
   for (int k = 0; k < 13; ++k) expected << QString::number(10 * (k + 1)) + '%';
   for (const QString& text : expected) QVERIFY2(texts.contains(text), qPrintable(text + " not in " + texts.join('|')));
   QCOMPARE(BarColour(0), QColor(0, 128, 0));
@@ -394,8 +400,12 @@ void RecordingCheckTest::aLiftOfTheSimulatedCraneShows() {
 
   QTRY_COMPARE_WITH_TIMEOUT(Gist_Form->RowCount(), rows + 1, kTimeoutMs);
   const QString reach = QString::number(double(sim::ReachOf(state)), 'f', 2).rightJustified(5) + QStringLiteral("м");
-  const QStringList expected = {DateText(when),       QStringLiteral(" ------"), reach,
-                                QStringLiteral(" 4.00т"), QStringLiteral(" 80.0%"), QStringLiteral("   45°"),
+  const QStringList expected = {DateText(when),
+                                QStringLiteral(" ------"),
+                                reach,
+                                QStringLiteral(" 4.00т"),
+                                QStringLiteral(" 80.0%"),
+                                QStringLiteral("   45°"),
                                 QStringLiteral("      1_3____")};
   QCOMPARE(RowCells(rows - 1), expected);
   QTRY_COMPARE_WITH_TIMEOUT(Gist_Form->StaticText1->text(), QString::number(lifts + 1) + QStringLiteral("  "),

@@ -76,9 +76,7 @@ class SensorTest : public QObject {
   ConnectedProgram f_;
 };
 
-void SensorTest::initTestCase() {
-  f_.Connect(ConnectedProgram::Live::StillCrane);
-}
+void SensorTest::initTestCase() { f_.Connect(ConnectedProgram::Live::StillCrane); }
 
 void SensorTest::cleanupTestCase() { f_.Disconnect(); }
 
@@ -147,7 +145,7 @@ void SensorTest::rowGreysOutWhileShownWhenItsConditionGoes() {
 }
 
 void SensorTest::loadRowFollowsTheWeighingMethod_data() {
-  QTest::addColumn<int>("method");       // byte 2943
+  QTest::addColumn<int>("method");        // byte 2943
   QTest::addColumn<int>("compensation");  // byte 2940
   QTest::addColumn<QString>("caption");
   QTest::addColumn<bool>("rodRowActive");
@@ -220,11 +218,11 @@ void SensorTest::eachToleranceEditStoresItsOwnField() {
     SetImageByte(addr, FlagOn);
   Open();
   const std::pair<TSpinExtEdit*, int32_t> fields[] = {
-      {Sens_Form->SpinExtEdit3, ReferenceVoltageAddr},  {Sens_Form->SpinExtEdit1, LoadToleranceMinAddr},
-      {Sens_Form->SpinExtEdit2, LoadToleranceMaxAddr},  {Sens_Form->SpinExtEdit4, LengthToleranceMinAddr},
+      {Sens_Form->SpinExtEdit3, ReferenceVoltageAddr},   {Sens_Form->SpinExtEdit1, LoadToleranceMinAddr},
+      {Sens_Form->SpinExtEdit2, LoadToleranceMaxAddr},   {Sens_Form->SpinExtEdit4, LengthToleranceMinAddr},
       {Sens_Form->SpinExtEdit5, LengthToleranceMaxAddr}, {Sens_Form->SpinExtEdit6, AngleToleranceMinAddr},
       {Sens_Form->SpinExtEdit7, AngleToleranceMaxAddr},  {Sens_Form->SpinExtEdit8, WindToleranceMinAddr},
-      {Sens_Form->SpinExtEdit9, WindToleranceMaxAddr},  {Sens_Form->SpinExtEdit10, RodToleranceMinAddr},
+      {Sens_Form->SpinExtEdit9, WindToleranceMaxAddr},   {Sens_Form->SpinExtEdit10, RodToleranceMinAddr},
       {Sens_Form->SpinExtEdit11, RodToleranceMaxAddr}};
   int n = 0;
   for (const auto& [edit, addr] : fields) {

@@ -9,8 +9,8 @@
 
 #include "Find_.h"
 #include "Pribor_Fun.h"
-#include "Progress_.h"
 #include "ProgramFixture.h"
+#include "Progress_.h"
 #include "SettingsImage.h"
 #include "Transfers.h"
 #include "UiTestMain.h"
@@ -19,8 +19,7 @@
 
 namespace {
 
-const std::string kNoRecorder =
-    "Не удается установить связь с регистратором ! Проверьте правильность соединений !";
+const std::string kNoRecorder = "Не удается установить связь с регистратором ! Проверьте правильность соединений !";
 const std::string kLineFailure = "Линия связи неустойчива ! Проверьте правильность монтажа !";
 
 QStringList MissingPortLines(int first, int last) {
@@ -51,11 +50,11 @@ void StartupTest::searchLogsEveryPortUntilTheRecorder() {
   QVERIFY(f.Start());
 
   const QStringList expected = {
-      QStringLiteral("Проверка наличия COM1"),        QStringLiteral(" COM1 открыт"),
-      QStringLiteral("  Поиск прибора на COM1"),      QStringLiteral("   Прибор на COM1 не обнаружен"),
-      QStringLiteral("Проверка наличия COM2"),        QStringLiteral(" COM2 недоступен"),
-      QStringLiteral("Проверка наличия COM3"),        QStringLiteral(" COM3 открыт"),
-      QStringLiteral("  Поиск прибора на COM3"),      QStringLiteral("   ПРИБОР ПОДКЛЮЧЕН К COM3")};
+      QStringLiteral("Проверка наличия COM1"),   QStringLiteral(" COM1 открыт"),
+      QStringLiteral("  Поиск прибора на COM1"), QStringLiteral("   Прибор на COM1 не обнаружен"),
+      QStringLiteral("Проверка наличия COM2"),   QStringLiteral(" COM2 недоступен"),
+      QStringLiteral("Проверка наличия COM3"),   QStringLiteral(" COM3 открыт"),
+      QStringLiteral("  Поиск прибора на COM3"), QStringLiteral("   ПРИБОР ПОДКЛЮЧЕН К COM3")};
   QCOMPARE(Find_Form->Lines(), expected);
   QCOMPARE(Find_Form->ProgressBar1->value(), 100);  // the search's final 0 shows a full bar
   QVERIFY(!Find_Form->isVisible());
@@ -100,8 +99,8 @@ void StartupTest::otherVersionEndsTheProgram() {
   f.ui.expectedMessages = {"Несоответствие версий юстировочной программы: 01.03 и регистратора: 02.01 !"};
   QVERIFY(f.Start());
 
-  QCOMPARE(f.ui.messages, std::vector<std::string>{
-                              "Несоответствие версий юстировочной программы: 01.03 и регистратора: 02.01 !"});
+  QCOMPARE(f.ui.messages,
+           std::vector<std::string>{"Несоответствие версий юстировочной программы: 01.03 и регистратора: 02.01 !"});
   QVERIFY(!VersionOk);
   QVERIFY(f.ProgramEnded());
   QVERIFY(!Find_Form->isVisible());

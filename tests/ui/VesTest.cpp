@@ -59,9 +59,7 @@ class VesTest : public QObject {
   ConnectedProgram f_;
 };
 
-void VesTest::initTestCase() {
-  f_.Connect(ConnectedProgram::Live::StillCrane);
-}
+void VesTest::initTestCase() { f_.Connect(ConnectedProgram::Live::StillCrane); }
 
 void VesTest::cleanupTestCase() { f_.Disconnect(); }
 
@@ -97,8 +95,9 @@ void VesTest::zeroLoadVoltageGoesIntoAllNineCells() {
   // Nothing but the nine zero-load cells changed: not the normalisations between them.
   auto expected = before;
   for (int32_t offset : ZeroLoadCellOffsets)
-    for (int b = 0; b < 3; ++b) expected[static_cast<std::size_t>(ZeroCell(offset) + b)] =
-        SettingsImage[static_cast<std::size_t>(ZeroCell(offset) + b)];
+    for (int b = 0; b < 3; ++b)
+      expected[static_cast<std::size_t>(ZeroCell(offset) + b)] =
+          SettingsImage[static_cast<std::size_t>(ZeroCell(offset) + b)];
   QVERIFY(SettingsImage == expected);
 }
 

@@ -34,17 +34,17 @@
 #include "About_.h"
 #include "AddressMap.h"
 #include "CapacityTable.h"
+#include "Cp1251.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "Find_.h"
-#include "Cp1251.h"
 #include "Float24.h"
-#include "FormatValue.h"
 #include "Fonts.h"
+#include "FormatValue.h"
 #include "Geometry_.h"
-#include "GridText.h"
 #include "Gidro_.h"
 #include "Gist_.h"
+#include "GridText.h"
 #include "Info_.h"
 #include "Interaction.h"
 #include "Just_Azimut_.h"
@@ -76,7 +76,8 @@ enum class Values { Realistic, Widest };
 QString Name(const QWidget* w) {
   QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
   if (const auto* label = qobject_cast<const QLabel*>(w)) name += QStringLiteral(" «%1»").arg(label->text());
-  else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) name += QStringLiteral(" «%1»").arg(button->text());
+  else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+    name += QStringLiteral(" «%1»").arg(button->text());
   else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) name += QStringLiteral(" «%1»").arg(edit->text());
   else if (const auto* box = qobject_cast<const QGroupBox*>(w)) name += QStringLiteral(" «%1»").arg(box->title());
   return name;
@@ -87,8 +88,7 @@ int Advance(const QFont& font, const QString& text) { return QFontMetrics(font).
 // Inside a grid, a chart or a scroll area Qt lays out its own parts.
 bool InsideCompositeWidget(const QWidget* w, const QWidget* window) {
   for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-    if (qobject_cast<const QAbstractScrollArea*>(p) || p->inherits("QChartView") || p->inherits("QTabBar"))
-      return true;
+    if (qobject_cast<const QAbstractScrollArea*>(p) || p->inherits("QChartView") || p->inherits("QTabBar")) return true;
   return w->inherits("QTabBar") || w->inherits("QScrollBar") || w->inherits("QMenuBar");
 }
 
@@ -114,15 +114,24 @@ void CheckLabel(const QLabel* label, const QRect& room, QStringList& faults) {
         faults << QStringLiteral("%1: the word «%2» is wider than the label").arg(Name(label), word);
     const QRect needed = fm.boundingRect(QRect(0, 0, inner.width(), 10000), Qt::TextWordWrap, label->text());
     if (needed.height() > inner.height() + 1)
-      faults << QStringLiteral("%1: needs %2 px of height, has %3").arg(Name(label)).arg(needed.height()).arg(inner.height());
+      faults << QStringLiteral("%1: needs %2 px of height, has %3")
+                    .arg(Name(label))
+                    .arg(needed.height())
+                    .arg(inner.height());
     return;
   }
   const QStringList lines = label->text().split(QLatin1Char('\n'));
   for (const QString& line : lines)
     if (fm.horizontalAdvance(line) > inner.width())
-      faults << QStringLiteral("%1: %2 px of text in %3 px").arg(Name(label)).arg(fm.horizontalAdvance(line)).arg(inner.width());
+      faults << QStringLiteral("%1: %2 px of text in %3 px")
+                    .arg(Name(label))
+                    .arg(fm.horizontalAdvance(line))
+                    .arg(inner.width());
   if (fm.height() * lines.size() > inner.height() + 1)
-    faults << QStringLiteral("%1: %2 px high text in %3 px").arg(Name(label)).arg(fm.height() * lines.size()).arg(inner.height());
+    faults << QStringLiteral("%1: %2 px high text in %3 px")
+                  .arg(Name(label))
+                  .arg(fm.height() * lines.size())
+                  .arg(inner.height());
 }
 
 void CheckLineEdit(const QLineEdit* edit, const QRect& room, QStringList& faults) {
@@ -151,8 +160,7 @@ void CheckButton(const QAbstractButton* button, const QRect& room, QStringList& 
   int needed = fm.horizontalAdvance(text);
   if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
     needed = button->sizeHint().width();
-  else
-    needed += 4;  // the frame and a pixel each side
+  else needed += 4;  // the frame and a pixel each side
   if (needed > room.width())
     faults << QStringLiteral("%1: needs %2 px, has %3").arg(Name(button)).arg(needed).arg(room.width());
   if (fm.height() > room.height())
@@ -176,10 +184,14 @@ void CheckTable(const QTableWidget* grid, QStringList& faults) {
   for (int c = 0; c < grid->columnCount(); ++c) {
     if (grid->isColumnHidden(c) || grid->columnViewportPosition(c) >= viewWidth) continue;
     const int room = std::min(grid->columnWidth(c), viewWidth - grid->columnViewportPosition(c)) - gridLine;
-    if (const QTableWidgetItem* header = grid->horizontalHeaderItem(c); header && grid->horizontalHeader()->isVisible()) {
+    if (const QTableWidgetItem* header = grid->horizontalHeaderItem(c);
+        header && grid->horizontalHeader()->isVisible()) {
       const int needed = Advance(grid->horizontalHeader()->font(), header->text()) + headerMargin;
       if (needed > room)
-        faults << QStringLiteral("%1 header «%2»: needs %3 px, has %4").arg(Name(grid), header->text()).arg(needed).arg(room);
+        faults << QStringLiteral("%1 header «%2»: needs %3 px, has %4")
+                      .arg(Name(grid), header->text())
+                      .arg(needed)
+                      .arg(room);
     }
     for (int r = 0; r < grid->rowCount(); ++r) {
       const QTableWidgetItem* item = grid->item(r, c);
@@ -188,7 +200,12 @@ void CheckTable(const QTableWidget* grid, QStringList& faults) {
       const int needed = Advance(font, item->text()) + margin;
       if (needed > room)
         faults << QStringLiteral("%1 cell %2,%3 «%4»: needs %5 px, has %6")
-                      .arg(Name(grid)).arg(c).arg(r).arg(item->text()).arg(needed).arg(room);
+                      .arg(Name(grid))
+                      .arg(c)
+                      .arg(r)
+                      .arg(item->text())
+                      .arg(needed)
+                      .arg(room);
       if (QFontMetrics(font).height() > grid->rowHeight(r))
         faults << QStringLiteral("%1 row %2: text higher than the row").arg(Name(grid)).arg(r);
     }
@@ -257,11 +274,11 @@ void SavePicture(QWidget* window, const QString& suffix) {
 
 // The widest number a display of this pattern shows: what its unit allows.
 Extended WidestDisplayValue(const QString& pattern) {
-  if (pattern.contains(QLatin1Char('V'))) return 24;          // no sensor above the highest supply
-  if (pattern.contains(QStringLiteral("м/с"))) return 50;     // wind
-  if (pattern.contains(QStringLiteral("°"))) return -90;      // boom angle
-  if (pattern.contains(QLatin1Char('%'))) return 999;         // an overloaded crane
-  return 100;                                                 // metres and tonnes
+  if (pattern.contains(QLatin1Char('V'))) return 24;       // no sensor above the highest supply
+  if (pattern.contains(QStringLiteral("м/с"))) return 50;  // wind
+  if (pattern.contains(QStringLiteral("°"))) return -90;   // boom angle
+  if (pattern.contains(QLatin1Char('%'))) return 999;      // an overloaded crane
+  return 100;                                              // metres and tonnes
 }
 
 // Every numeric edit at the bound it renders widest, every display at the
@@ -269,8 +286,10 @@ Extended WidestDisplayValue(const QString& pattern) {
 void ShowWidestNumbers(QWidget* window) {
   Form1->Timer3->stop();
   for (TExtEdit* edit : window->findChildren<TExtEdit*>()) {
-    const QString atMin = " " + QString::fromStdString(FormatValue(edit->ValueFormat().toStdString(), edit->ValueMin()));
-    const QString atMax = " " + QString::fromStdString(FormatValue(edit->ValueFormat().toStdString(), edit->ValueMax()));
+    const QString atMin =
+        " " + QString::fromStdString(FormatValue(edit->ValueFormat().toStdString(), edit->ValueMin()));
+    const QString atMax =
+        " " + QString::fromStdString(FormatValue(edit->ValueFormat().toStdString(), edit->ValueMax()));
     edit->SetValue(Advance(edit->font(), atMin) > Advance(edit->font(), atMax) ? edit->ValueMin() : edit->ValueMax());
   }
   for (TExtText* display : window->findChildren<TExtText*>()) {
@@ -407,8 +426,8 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
                        MaxVes_Form->Memo1->setPlainText(QStringLiteral("ШШШШШШШШШШШШШШ\nКБ-405.1А 25 м"));
                        for (int r = 0; r < 15; ++r)
                          for (int c = 0; c < CapacityGridColumns; ++c)
-                           MaxVes_Form->StringGrid1->item(r, c)->setText(QString::fromStdString(
-                               CommitCapacityCell(c, r, c == 0 ? "300" : "-100.00")));
+                           MaxVes_Form->StringGrid1->item(r, c)->setText(
+                               QString::fromStdString(CommitCapacityCell(c, r, c == 0 ? "300" : "-100.00")));
                      },
                      none});
   windows.push_back(dialog("Gidro_Form", [] { return static_cast<QWidget*>(Gidro_Form); }));
@@ -467,12 +486,13 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
                        QTest::qWait(1000);
                      },
                      [] { return QList<const QWidget*>{}; }});
-  windows.push_back({"About_Form", [] { return static_cast<QWidget*>(About_Form); },
-                     [](Values) { About_Form->show(); },
+  windows.push_back({"About_Form", [] { return static_cast<QWidget*>(About_Form); }, [](Values) { About_Form->show(); },
                      [] { return QList<const QWidget*>{About_Form->Image1}; }});
   windows.push_back({"MaxVesView_Form", [] { return static_cast<QWidget*>(MaxVesView_Form); },
                      [this](Values values) { ShowSettingsDialog(MaxVesView_Form, values); },
-                     [] { return QList<const QWidget*>{MaxVesView_Form->Chart1, MaxVesView_Form->Shape1}; }});
+                     [] {
+                       return QList<const QWidget*>{MaxVesView_Form->Chart1, MaxVesView_Form->Shape1};
+                     }});
   windows.push_back({"OP_Name_Form", [] { return static_cast<QWidget*>(OP_Name_Form); },
                      [](Values values) {
                        const char* names[] = {"ПОДЪ", "СПУС", "ВПРД", "НАЗД", "ВЛЕВ", "ВПРВ", "ТОРМ"};
@@ -507,8 +527,8 @@ void WindowDesignTest::everyTextFitsItsControl_data() {
   for (const char* locale : {"C", "ru_RU"})
     for (std::size_t w = 0; w < windows.size(); ++w)
       for (Values values : {Values::Realistic, Values::Widest})
-        QTest::addRow("%s %s %s", qPrintable(windows[w].name),
-                      values == Values::Widest ? "widest" : "realistic", locale)
+        QTest::addRow("%s %s %s", qPrintable(windows[w].name), values == Values::Widest ? "widest" : "realistic",
+                      locale)
             << static_cast<int>(w) << static_cast<int>(values) << QString::fromLatin1(locale);
 }
 

@@ -67,7 +67,7 @@ class SimulatedPorts {
 // Records the progress protocol and passes it on to the progress window.
 class RecordedProgress : public ProgressSink {
  public:
-  void Install();    // becomes the program's progress sink, forwarding to Progress_Form
+  void Install();  // becomes the program's progress sink, forwarding to Progress_Form
   void Uninstall();
 
   std::vector<std::string> captions;
@@ -82,8 +82,7 @@ class RecordedProgress : public ProgressSink {
 
 class ProgramFixture {
  public:
-  explicit ProgramFixture(const std::vector<PortKind>& ports = {PortKind::Recorder},
-                          sim::Options options = {});
+  explicit ProgramFixture(const std::vector<PortKind>& ports = {PortKind::Recorder}, sim::Options options = {});
   ~ProgramFixture();
   ProgramFixture(const ProgramFixture&) = delete;
   ProgramFixture& operator=(const ProgramFixture&) = delete;

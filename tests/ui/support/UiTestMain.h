@@ -9,14 +9,14 @@
 #include "Application.h"
 #include "ProgramFixture.h"
 
-#define K7_UI_TEST_MAIN(TestClass)                          \
-  int main(int argc, char** argv) {                         \
+#define K7_UI_TEST_MAIN(TestClass)                                                  \
+  int main(int argc, char** argv) {                                                 \
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1); \
-    TApplication app(argc, argv);                           \
-    TApplication::setQuitOnLastWindowClosed(false);         \
-    ConfigureApplication();                                 \
-    UseFastWaits();                                         \
-    SetScriptFailureHandler(FailRunningQtTest);             \
-    TestClass test;                                         \
-    return QTest::qExec(&test, argc, argv);                 \
+    TApplication app(argc, argv);                                                   \
+    TApplication::setQuitOnLastWindowClosed(false);                                 \
+    ConfigureApplication();                                                         \
+    UseFastWaits();                                                                 \
+    SetScriptFailureHandler(FailRunningQtTest);                                     \
+    TestClass test;                                                                 \
+    return QTest::qExec(&test, argc, argv);                                         \
   }

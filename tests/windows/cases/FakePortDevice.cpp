@@ -54,12 +54,10 @@ FakePortDevice::FakePortDevice(const std::vector<std::string>& hardwareIds, DWOR
   device.cbSize = sizeof(device);
   const std::vector<BYTE> ids = MultiString(hardwareIds);
   registered_ =
-      SetupDiCreateDeviceInfoA(list, instanceId_.c_str(), &kPortsClass, "kameya7 test port", nullptr, 0,
-                               &device) &&
-      SetupDiSetDeviceRegistryPropertyA(list, &device, SPDRP_HARDWAREID, ids.data(),
-                                        static_cast<DWORD>(ids.size())) &&
-      SetupDiSetDeviceRegistryPropertyA(list, &device, SPDRP_CAPABILITIES,
-                                        reinterpret_cast<const BYTE*>(&capabilities), sizeof(capabilities)) &&
+      SetupDiCreateDeviceInfoA(list, instanceId_.c_str(), &kPortsClass, "kameya7 test port", nullptr, 0, &device) &&
+      SetupDiSetDeviceRegistryPropertyA(list, &device, SPDRP_HARDWAREID, ids.data(), static_cast<DWORD>(ids.size())) &&
+      SetupDiSetDeviceRegistryPropertyA(list, &device, SPDRP_CAPABILITIES, reinterpret_cast<const BYTE*>(&capabilities),
+                                        sizeof(capabilities)) &&
       SetupDiRegisterDeviceInfo(list, &device, 0, nullptr, nullptr, nullptr);
   SetupDiDestroyDeviceInfoList(list);
 }

@@ -47,9 +47,11 @@ TEST_F(SerialLineTest, OpenSetsTheRequestedLinesAndReopenKeepsThem) {
 
 TEST_F(SerialLineTest, LineOperationsDriveEachLineAlone) {
   ASSERT_TRUE(ComOpen(1, 38400, true, false));
-  const struct { void (*operation)(); bool dtr, rts; } steps[] = {
-      {ComSetRts, true, true}, {ComClearDtr, false, true}, {ComClearRts, false, false},
-      {ComSetDtr, true, false}};
+  const struct {
+    void (*operation)();
+    bool dtr, rts;
+  } steps[] = {
+      {ComSetRts, true, true}, {ComClearDtr, false, true}, {ComClearRts, false, false}, {ComSetDtr, true, false}};
   for (const auto& step : steps) {
     step.operation();
     const auto lines = Lines();
@@ -62,8 +64,11 @@ TEST_F(SerialLineTest, LineOperationsDriveEachLineAlone) {
 // Nothing arrives: the read ends after 200 + n * (40000 div baud + 1) ms,
 // and never earlier.
 TEST_F(SerialLineTest, SilentReadLastsItsTotalTimeOut) {
-  const struct { int32_t baud; int32_t count; double totalMs; } cases[] = {
-      {38400, 11, 222}, {9600, 11, 255}, {1200, 11, 574}, {115200, 11, 211}, {38400, 1, 202}};
+  const struct {
+    int32_t baud;
+    int32_t count;
+    double totalMs;
+  } cases[] = {{38400, 11, 222}, {9600, 11, 255}, {1200, 11, 574}, {115200, 11, 211}, {38400, 1, 202}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.baud);
     ASSERT_TRUE(ComOpen(1, c.baud, true, false));

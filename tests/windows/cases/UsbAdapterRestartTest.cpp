@@ -59,17 +59,16 @@ TEST_P(UsbAdapterRestartTest, RestartsEachMatchingDeviceWithBothWaits) {
 
 INSTANTIATE_TEST_SUITE_P(
     FakeDevices, UsbAdapterRestartTest,
-    ::testing::Values(
-        RestartCase{"none", {}, 0},
-        RestartCase{"adapter", {{{kAdapter}, kRemovable}}, 1},
-        RestartCase{"lower case", {{{kAdapterLowerCase}, kRemovable}}, 0},
-        RestartCase{"surprise removal", {{{kAdapter}, kRemovableSurpriseRemovalOk}}, 0},
-        RestartCase{"second in list", {{{"USB\\VID_04D8&PID_000A", kAdapter}, kRemovable}}, 0},
-        RestartCase{"two adapters", {{{kAdapter}, kRemovable}, {{kAdapter, "USB\\VID_04D8"}, 0x94}}, 2},
-        RestartCase{"one of three",
-                    {{{kAdapterLowerCase}, kRemovable}, {{kAdapter}, kRemovableSurpriseRemovalOk},
-                     {{kAdapter}, kRemovable}},
-                    1}),
+    ::testing::Values(RestartCase{"none", {}, 0}, RestartCase{"adapter", {{{kAdapter}, kRemovable}}, 1},
+                      RestartCase{"lower case", {{{kAdapterLowerCase}, kRemovable}}, 0},
+                      RestartCase{"surprise removal", {{{kAdapter}, kRemovableSurpriseRemovalOk}}, 0},
+                      RestartCase{"second in list", {{{"USB\\VID_04D8&PID_000A", kAdapter}, kRemovable}}, 0},
+                      RestartCase{"two adapters", {{{kAdapter}, kRemovable}, {{kAdapter, "USB\\VID_04D8"}, 0x94}}, 2},
+                      RestartCase{"one of three",
+                                  {{{kAdapterLowerCase}, kRemovable},
+                                   {{kAdapter}, kRemovableSurpriseRemovalOk},
+                                   {{kAdapter}, kRemovable}},
+                                  1}),
     [](const testing::TestParamInfo<RestartCase>& info) {
       std::string name = info.param.what;
       for (char& ch : name) {

@@ -4,8 +4,7 @@
 #include "ModemLog.h"
 #include "SimulatorWire.h"
 
-PeerSession::PeerSession(const PeerSettings& settings)
-    : settings_(settings), links_(settings.portFolder) {}
+PeerSession::PeerSession(const PeerSettings& settings) : settings_(settings), links_(settings.portFolder) {}
 
 template <class T>
 T& PeerSession::Find(std::map<uint32_t, std::unique_ptr<T>>& objects, uint32_t id) {

@@ -14,9 +14,7 @@
 #include "WineHost.h"
 
 namespace {
-WireWriter Request(PeerCommand command, int id) {
-  return PeerRequest(command).U32(static_cast<uint32_t>(id));
-}
+WireWriter Request(PeerCommand command, int id) { return PeerRequest(command).U32(static_cast<uint32_t>(id)); }
 }  // namespace
 
 PseudoTerminal::PseudoTerminal() {
@@ -40,8 +38,7 @@ void PseudoTerminal::Write(const std::vector<uint8_t>& bytes) const {
 }
 
 std::vector<uint8_t> PseudoTerminal::Read(size_t count, int timeoutMs) const {
-  WireReader answer =
-      PeerCall(Request(PeerCommand::PtyRead, master_).U32(static_cast<uint32_t>(count)).I32(timeoutMs));
+  WireReader answer = PeerCall(Request(PeerCommand::PtyRead, master_).U32(static_cast<uint32_t>(count)).I32(timeoutMs));
   return answer.Bytes();
 }
 
@@ -56,8 +53,8 @@ std::optional<LineSettings> LineSettingsOf(const PseudoTerminal& pty) {
 PortHolder::PortHolder(const std::string& path) {
   const std::string windowsPath = WindowsPathOf(path);
   if (windowsPath.empty()) return;
-  const HANDLE handle = CreateFileA(windowsPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                    OPEN_EXISTING, 0, nullptr);
+  const HANDLE handle =
+      CreateFileA(windowsPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   if (handle != INVALID_HANDLE_VALUE) handle_ = reinterpret_cast<intptr_t>(handle);
 }
 
@@ -69,5 +66,3 @@ bool ClaimedByOthers(const std::string& path) {
   const PortHolder other(path);
   return !other.holds();
 }
-
-

@@ -8,13 +8,10 @@
 #include "SimulatorWire.h"
 
 namespace {
-WireWriter Request(PeerCommand command, int id) {
-  return PeerRequest(command).U32(static_cast<uint32_t>(id));
-}
+WireWriter Request(PeerCommand command, int id) { return PeerRequest(command).U32(static_cast<uint32_t>(id)); }
 }  // namespace
 
-ScriptedDevice::ScriptedDevice(std::vector<std::optional<Frame>> replies)
-    : replies_(std::move(replies)) {}
+ScriptedDevice::ScriptedDevice(std::vector<std::optional<Frame>> replies) : replies_(std::move(replies)) {}
 
 ScriptedDevice::~ScriptedDevice() {
   if (masterFd_ < 0) return;

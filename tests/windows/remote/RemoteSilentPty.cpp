@@ -10,9 +10,7 @@
 namespace sim {
 
 namespace {
-WireWriter Request(PeerCommand command, int id) {
-  return PeerRequest(command).U32(static_cast<uint32_t>(id));
-}
+WireWriter Request(PeerCommand command, int id) { return PeerRequest(command).U32(static_cast<uint32_t>(id)); }
 }  // namespace
 
 SilentPty::SilentPty(std::string linkPath) : linkPath_(UnixPathOf(linkPath)) {}

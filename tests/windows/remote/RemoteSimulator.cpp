@@ -101,15 +101,11 @@ void Simulator::ReleaseConverterCode(int channel) {
   PeerCall(Request(PeerCommand::SimulatorReleaseConverterCode, id_).I32(channel));
 }
 
-void Simulator::SetStatusByte(uint8_t value) {
-  PeerCall(Request(PeerCommand::SimulatorSetStatusByte, id_).U8(value));
-}
+void Simulator::SetStatusByte(uint8_t value) { PeerCall(Request(PeerCommand::SimulatorSetStatusByte, id_).U8(value)); }
 
 void Simulator::ReleaseStatusByte() { PeerCall(Request(PeerCommand::SimulatorReleaseStatusByte, id_)); }
 
-void Simulator::SetCraneMoves(bool moves) {
-  PeerCall(Request(PeerCommand::SimulatorSetCraneMoves, id_).Bool(moves));
-}
+void Simulator::SetCraneMoves(bool moves) { PeerCall(Request(PeerCommand::SimulatorSetCraneMoves, id_).Bool(moves)); }
 
 int64_t Simulator::ClockOffsetSeconds() const {
   return PeerCall(Request(PeerCommand::SimulatorClockOffset, id_)).I64();

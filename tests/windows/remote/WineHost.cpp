@@ -7,8 +7,7 @@ namespace {
 template <class Function>
 Function WineExport(const char* module, const char* name) {
   const HMODULE handle = GetModuleHandleA(module);
-  return handle ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(handle, name)))
-                : nullptr;
+  return handle ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(handle, name))) : nullptr;
 }
 
 std::wstring Widen(const std::string& text) {
@@ -31,9 +30,7 @@ std::string Narrow(const WCHAR* wide) {
 
 }  // namespace
 
-bool RunningUnderWine() {
-  return WineExport<const char* (*)()>("ntdll.dll", "wine_get_version") != nullptr;
-}
+bool RunningUnderWine() { return WineExport<const char* (*)()>("ntdll.dll", "wine_get_version") != nullptr; }
 
 // Wine maps only paths that exist; a path still to be made is its
 // folder's path and its own name.

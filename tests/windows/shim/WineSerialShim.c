@@ -31,9 +31,9 @@
 #define MAX_TRACKED 64
 
 struct tracked {
-  int fd;         /* -1 = free slot */
-  dev_t device;   /* st_rdev of the terminal */
-  int lines;      /* TIOCM_DTR | TIOCM_RTS as they stand (modem entries only) */
+  int fd;       /* -1 = free slot */
+  dev_t device; /* st_rdev of the terminal */
+  int lines;    /* TIOCM_DTR | TIOCM_RTS as they stand (modem entries only) */
 };
 
 /* Terminals this process opened (exclusive-use bookkeeping). */
@@ -97,26 +97,26 @@ static int claim_terminal(int fd) {
   return result;
 }
 
-#define OPEN_WRAPPER(name, ...)                                                         \
-  {                                                                                     \
-    static int (*real)();                                                               \
-    if (!real) real = (int (*)())dlsym(RTLD_NEXT, name);                                \
-    mode_t mode = 0;                                                                    \
-    if (flags & (O_CREAT | O_TMPFILE)) {                                                \
-      va_list args;                                                                     \
-      va_start(args, flags);                                                            \
-      mode = va_arg(args, mode_t);                                                      \
-      va_end(args);                                                                     \
-    }                                                                                   \
-    return claim_terminal(real(__VA_ARGS__, flags | O_NOCTTY, mode));                   \
+#define OPEN_WRAPPER(name, ...)                                       \
+  {                                                                   \
+    static int (*real)();                                             \
+    if (!real) real = (int (*)())dlsym(RTLD_NEXT, name);              \
+    mode_t mode = 0;                                                  \
+    if (flags & (O_CREAT | O_TMPFILE)) {                              \
+      va_list args;                                                   \
+      va_start(args, flags);                                          \
+      mode = va_arg(args, mode_t);                                    \
+      va_end(args);                                                   \
+    }                                                                 \
+    return claim_terminal(real(__VA_ARGS__, flags | O_NOCTTY, mode)); \
   }
 
-int open(const char *path, int flags, ...) OPEN_WRAPPER("open", path)
-int open64(const char *path, int flags, ...) OPEN_WRAPPER("open64", path)
-int openat(int dir, const char *path, int flags, ...) OPEN_WRAPPER("openat", dir, path)
-int openat64(int dir, const char *path, int flags, ...) OPEN_WRAPPER("openat64", dir, path)
+int open(const char *path, int flags, ...) OPEN_WRAPPER("open", path) int open64(const char *path, int flags, ...)
+    OPEN_WRAPPER("open64", path) int openat(int dir, const char *path, int flags, ...)
+        OPEN_WRAPPER("openat", dir, path) int openat64(int dir, const char *path, int flags, ...)
+            OPEN_WRAPPER("openat64", dir, path)
 
-int close(int fd) {
+                int close(int fd) {
   static int (*real)(int);
   if (!real) real = (int (*)(int))dlsym(RTLD_NEXT, "close");
   pthread_mutex_lock(&lock);
@@ -168,8 +168,7 @@ int ioctl(int fd, unsigned long request, ...) {
   void *arg = va_arg(args, void *);
   va_end(args);
   const int result = real(fd, request, arg);
-  if (result != -1 || !is_modem_request(request) || !arg || (errno != ENOTTY && errno != EINVAL))
-    return result;
+  if (result != -1 || !is_modem_request(request) || !arg || (errno != ENOTTY && errno != EINVAL)) return result;
   pthread_mutex_lock(&lock);
   initialise();
   int is_new = 0;

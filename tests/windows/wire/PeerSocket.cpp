@@ -91,8 +91,7 @@ PeerSocket PeerSocket::Listen(uint16_t& port) {
   PeerSocket result(static_cast<intptr_t>(s));
   if (!result.valid()) return {};
   sockaddr_in address = Loopback(0);
-  if (bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || listen(s, 4) != 0)
-    return {};
+  if (bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || listen(s, 4) != 0) return {};
   socklen_t length = sizeof(address);
   if (getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0) return {};
   port = ntohs(address.sin_port);
@@ -113,8 +112,7 @@ PeerSocket PeerSocket::Accept() const {
 
 bool PeerSocket::SendAll(const uint8_t* data, size_t count) const {
   while (count > 0) {
-    const auto sent = send(Native(handle_), reinterpret_cast<const char*>(data),
-                           static_cast<int>(count), kSendFlags);
+    const auto sent = send(Native(handle_), reinterpret_cast<const char*>(data), static_cast<int>(count), kSendFlags);
     if (sent <= 0) {
       if (sent < 0 && Interrupted()) continue;
       return false;
@@ -150,8 +148,7 @@ std::optional<std::vector<uint8_t>> PeerSocket::Receive() const {
   if (!valid()) return std::nullopt;
   uint8_t length[4];
   if (!ReceiveAll(length, sizeof(length))) return std::nullopt;
-  const uint32_t size = length[0] | (length[1] << 8) | (length[2] << 16) |
-                        (static_cast<uint32_t>(length[3]) << 24);
+  const uint32_t size = length[0] | (length[1] << 8) | (length[2] << 16) | (static_cast<uint32_t>(length[3]) << 24);
   std::vector<uint8_t> message(size);
   if (!ReceiveAll(message.data(), message.size())) return std::nullopt;
   return message;

@@ -10,45 +10,45 @@
 
 enum class PeerCommand : uint8_t {
   // The recorder simulator.
-  SimulatorCreate = 1,     // options -> id
-  SimulatorStart,          // id -> ok, device path
-  SimulatorStop,           // id
-  SimulatorDestroy,        // id
-  SimulatorGetMemories,    // id -> four spaces of 65536 bytes
-  SimulatorPatchMemories,  // id, runs (space, offset, bytes)
-  SimulatorSetFaults,      // id, faults
-  SimulatorUnplug,         // id
-  SimulatorPlug,           // id -> ok, device path
-  SimulatorReceivedFrames, // id -> frames
-  SimulatorClearReceived,  // id
-  SimulatorSetConverterCode,     // id, channel, code
-  SimulatorReleaseConverterCode, // id, channel
-  SimulatorSetStatusByte,        // id, value
-  SimulatorReleaseStatusByte,    // id
-  SimulatorSetCraneMoves,        // id, moves
-  SimulatorClockOffset,          // id -> seconds
-  SimulatorSetClockOffset,       // id, seconds
-  SimulatorStorageReadCounts,    // id -> begins, ends
-  SimulatorIsPlugged,            // id -> plugged
-  SimulatorFlushState,           // id
+  SimulatorCreate = 1,            // options -> id
+  SimulatorStart,                 // id -> ok, device path
+  SimulatorStop,                  // id
+  SimulatorDestroy,               // id
+  SimulatorGetMemories,           // id -> four spaces of 65536 bytes
+  SimulatorPatchMemories,         // id, runs (space, offset, bytes)
+  SimulatorSetFaults,             // id, faults
+  SimulatorUnplug,                // id
+  SimulatorPlug,                  // id -> ok, device path
+  SimulatorReceivedFrames,        // id -> frames
+  SimulatorClearReceived,         // id
+  SimulatorSetConverterCode,      // id, channel, code
+  SimulatorReleaseConverterCode,  // id, channel
+  SimulatorSetStatusByte,         // id, value
+  SimulatorReleaseStatusByte,     // id
+  SimulatorSetCraneMoves,         // id, moves
+  SimulatorClockOffset,           // id -> seconds
+  SimulatorSetClockOffset,        // id, seconds
+  SimulatorStorageReadCounts,     // id -> begins, ends
+  SimulatorIsPlugged,             // id -> plugged
+  SimulatorFlushState,            // id
   // A pseudo-terminal that never answers.
-  SilentStart = 40,        // link path -> ok, id, device path
-  SilentBytesReceived,     // id -> count
-  SilentStop,              // id
-  SilentDestroy,           // id
+  SilentStart = 40,     // link path -> ok, id, device path
+  SilentBytesReceived,  // id -> count
+  SilentStop,           // id
+  SilentDestroy,        // id
   // A pseudo-terminal that plays a fixed script of replies.
-  ScriptedStart = 50,      // replies -> ok, id, device path
-  ScriptedReceived,        // id -> frames
-  ScriptedDestroy,         // id
+  ScriptedStart = 50,  // replies -> ok, id, device path
+  ScriptedReceived,    // id -> frames
+  ScriptedDestroy,     // id
   // A bare pseudo-terminal whose master side the test drives.
-  PtyOpen = 60,            // -> ok, id, slave path
-  PtyWrite,                // id, bytes
-  PtyRead,                 // id, count, time-out ms -> bytes
-  PtyLineSettings,         // id -> known, settings
-  PtyClose,                // id
+  PtyOpen = 60,     // -> ok, id, slave path
+  PtyWrite,         // id, bytes
+  PtyRead,          // id, count, time-out ms -> bytes
+  PtyLineSettings,  // id -> known, settings
+  PtyClose,         // id
   // The line as a whole.
-  SetPorts = 80,           // device paths of COM1, COM2, ... ("" = none)
-  ModemLines,              // device path -> known, DTR, RTS
+  SetPorts = 80,  // device paths of COM1, COM2, ... ("" = none)
+  ModemLines,     // device path -> known, DTR, RTS
 };
 
 struct WireError : std::runtime_error {

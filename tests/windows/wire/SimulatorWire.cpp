@@ -116,8 +116,7 @@ void ApplyPatches(sim::Memories& memories, const std::vector<MemoryPatch>& patch
     std::vector<uint8_t>& space = MemorySpace(memories, patch.space);
     if (patch.offset > space.size() || patch.bytes.size() > space.size() - patch.offset)
       throw WireError("memory patch beyond the space");
-    std::copy(patch.bytes.begin(), patch.bytes.end(),
-              space.begin() + static_cast<std::ptrdiff_t>(patch.offset));
+    std::copy(patch.bytes.begin(), patch.bytes.end(), space.begin() + static_cast<std::ptrdiff_t>(patch.offset));
   }
 }
 
