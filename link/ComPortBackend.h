@@ -1,16 +1,13 @@
 #pragma once
-// What the shared port logic (ComPortState.cpp) needs from a back end
-// (ComPortPosix.cpp or ComPortWin32.cpp). Internal to the link layer.
+// What the shared port logic (ComPortState.cpp) takes from the system's back
+// end (ComPortPosix.cpp or ComPortWin32.cpp). Internal to the link layer.
 #include <cstdint>
-#include <string>
 
-#include "COM_PORT.h"
+#include "ComDevice.h"
 
-// Opens the device at `path` ("" for a port that does not exist) for
-// exclusive use and sets the line format and the read time-outs for `baud`
-// (a supported rate). On any failure the device is closed again (its
-// exclusive use given up) and the reason returned.
-ComOpenResult ComBackendOpen(const std::string& path, int32_t baud);
+// The system's serial port, the device behind COM_PORT unless another is
+// installed with ComUseDevice.
+ComDevice& ComSystemDevice();
 
 // The system's millisecond counter; 32 bits, so it wraps every 49.7 days.
 uint32_t ComTickCount();

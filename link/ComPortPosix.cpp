@@ -16,7 +16,6 @@
 #include <cstring>
 #include <optional>
 
-#include "COM_PORT.h"
 #include "ComPortBackend.h"
 #include "LinuxCustomBaud.h"
 
@@ -115,7 +114,6 @@ ComOpenStatus StatusOf(int error) {
 ComOpenResult Failure(int error) { return {StatusOf(error), error}; }
 
 void SetModemLine(unsigned long request, int line) {
-  if (comFd < 0) return;
   int bits = line;
   ioctl(comFd, request, &bits);  // a pseudo-terminal has no modem lines: ignored
 }
@@ -132,16 +130,31 @@ bool WaitReady(short events, int timeoutMs) {
   return ready > 0;
 }
 
+class PosixPort final : public ComDevice {
+ public:
+  ComOpenResult Open(const std::string& path, int32_t baud) override;
+  bool IsOpen() const override { return comFd >= 0; }
+  void Close() override;
+  void Purge() override { tcflush(comFd, TCIOFLUSH); }
+  void SetDtr(bool on) override { SetModemLine(on ? TIOCMBIS : TIOCMBIC, TIOCM_DTR); }
+  void SetRts(bool on) override { SetModemLine(on ? TIOCMBIS : TIOCMBIC, TIOCM_RTS); }
+  bool Read(void* buffer, int32_t count) override;
+  bool Write(const void* buffer, int32_t count) override;
+};
+
 }  // namespace
 
-bool ComIsOpen() { return comFd >= 0; }
+ComDevice& ComSystemDevice() {
+  static PosixPort port;
+  return port;
+}
 
 uint32_t ComTickCount() {
   const auto ms = std::chrono::duration_cast<Milliseconds>(Clock::now().time_since_epoch());
   return static_cast<uint32_t>(ms.count());
 }
 
-ComOpenResult ComBackendOpen(const std::string& path, int32_t baud) {
+ComOpenResult PosixPort::Open(const std::string& path, int32_t baud) {
   if (path.empty()) return Failure(ENOENT);
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return Failure(errno);
@@ -168,28 +181,15 @@ std::string ComSystemErrorText(int systemError) {
   return systemError == 0 ? std::string() : std::string(std::strerror(systemError));
 }
 
-void ComClose() {
-  if (comFd < 0) return;
+void PosixPort::Close() {
   ReleaseAndClose(comFd);
   comFd = -1;
 }
 
-void ComPurge() {
-  if (comFd < 0) return;
-  tcflush(comFd, TCIOFLUSH);
-}
-
-void ComSetDtr() { SetModemLine(TIOCMBIS, TIOCM_DTR); }
-void ComClearDtr() { SetModemLine(TIOCMBIC, TIOCM_DTR); }
-void ComSetRts() { SetModemLine(TIOCMBIS, TIOCM_RTS); }
-void ComClearRts() { SetModemLine(TIOCMBIC, TIOCM_RTS); }
-
 // Returns when all `count` bytes arrived, when more than the interval
 // time-out passed after a received byte, or when the total time-out for
 // `count` bytes has passed since the call.
-bool ComRead(void* buffer, int32_t count) {
-  if (count == 0) return true;
-  if (comFd < 0 || count < 0) return false;
+bool PosixPort::Read(void* buffer, int32_t count) {
   auto* bytes = static_cast<uint8_t*>(buffer);
   const long long totalMs =
       kReadTotalTimeoutConstantMs + static_cast<long long>(count) * ReadTotalTimeoutMultiplier(comBaud);
@@ -213,9 +213,7 @@ bool ComRead(void* buffer, int32_t count) {
 }
 
 // Writes every byte, then waits until the driver has sent them.
-bool ComWrite(const void* buffer, int32_t count) {
-  if (count == 0) return true;
-  if (comFd < 0 || count < 0) return false;
+bool PosixPort::Write(const void* buffer, int32_t count) {
   const auto* bytes = static_cast<const uint8_t*>(buffer);
   int32_t sent = 0;
   while (sent < count) {

@@ -1,5 +1,5 @@
-// The port's saved parameters and the parts of opening, reopening and
-// waiting that do not depend on the operating system.
+// The port's saved parameters, the parts of opening, reopening and waiting
+// that do not depend on the operating system, and the device they drive.
 #include "COM_PORT.h"
 
 #include <algorithm>
@@ -29,7 +29,50 @@ constexpr uint32_t kSettleDelayMs = 100;
 
 namespace {
 ComDelayFunction delayFunction = nullptr;
+ComDevice* installedDevice = nullptr;  // nullptr: the system's serial port
+
+ComDevice& Device() { return installedDevice ? *installedDevice : ComSystemDevice(); }
 }  // namespace
+
+void ComUseDevice(ComDevice* device) {
+  ComClose();
+  installedDevice = device;
+}
+
+bool ComIsOpen() { return Device().IsOpen(); }
+
+void ComClose() {
+  if (ComIsOpen()) Device().Close();
+}
+
+void ComPurge() {
+  if (ComIsOpen()) Device().Purge();
+}
+
+void ComSetDtr() {
+  if (ComIsOpen()) Device().SetDtr(true);
+}
+void ComClearDtr() {
+  if (ComIsOpen()) Device().SetDtr(false);
+}
+void ComSetRts() {
+  if (ComIsOpen()) Device().SetRts(true);
+}
+void ComClearRts() {
+  if (ComIsOpen()) Device().SetRts(false);
+}
+
+bool ComRead(void* buffer, int32_t count) {
+  if (count == 0) return true;
+  if (!ComIsOpen() || count < 0) return false;
+  return Device().Read(buffer, count);
+}
+
+bool ComWrite(const void* buffer, int32_t count) {
+  if (count == 0) return true;
+  if (!ComIsOpen() || count < 0) return false;
+  return Device().Write(buffer, count);
+}
 
 void SetComDelayFunction(ComDelayFunction delay) { delayFunction = delay; }
 
@@ -49,7 +92,7 @@ std::string openedPath;  // what ComOpenDevice opened; "" after ComOpen
 ComOpenResult OpenPath(const std::string& path, int32_t baud, bool dtrOn, bool rtsOn) {
   if (!IsSupportedBaudRate(baud)) return {};
   ComBaudRate = baud;
-  if (const ComOpenResult opened = ComBackendOpen(path, baud); !opened) return opened;
+  if (const ComOpenResult opened = Device().Open(path, baud); !opened) return opened;
   ComPurge();
   ComDelay(kSettleDelayMs);
   if (dtrOn) ComSetDtr();

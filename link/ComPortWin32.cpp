@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "COM_PORT.h"
 #include "ComPortBackend.h"
 
 namespace {
@@ -58,10 +57,7 @@ bool Configure(int32_t baud) {
   return SetCommTimeouts(comHandle, &timeouts) != FALSE;
 }
 
-void Escape(DWORD function) {
-  if (comHandle == INVALID_HANDLE_VALUE) return;
-  EscapeCommFunction(comHandle, function);
-}
+void Escape(DWORD function) { EscapeCommFunction(comHandle, function); }
 
 // Why CreateFile refused the port. A port another program holds is refused
 // as "access denied" (or, under Wine, as a lock or sharing violation);
@@ -85,13 +81,28 @@ ComOpenStatus OpenStatusOf(DWORD error) {
 
 ComOpenResult Failure(ComOpenStatus status, DWORD error) { return {status, static_cast<int>(error)}; }
 
+class Win32Port final : public ComDevice {
+ public:
+  ComOpenResult Open(const std::string& name, int32_t baud) override;
+  bool IsOpen() const override { return comHandle != INVALID_HANDLE_VALUE; }
+  void Close() override;
+  void Purge() override;
+  void SetDtr(bool on) override { Escape(on ? SETDTR : CLRDTR); }
+  void SetRts(bool on) override { Escape(on ? SETRTS : CLRRTS); }
+  bool Read(void* buffer, int32_t count) override;
+  bool Write(const void* buffer, int32_t count) override;
+};
+
 }  // namespace
 
-bool ComIsOpen() { return comHandle != INVALID_HANDLE_VALUE; }
+ComDevice& ComSystemDevice() {
+  static Win32Port port;
+  return port;
+}
 
 uint32_t ComTickCount() { return GetTickCount(); }
 
-ComOpenResult ComBackendOpen(const std::string& name, int32_t baud) {
+ComOpenResult Win32Port::Open(const std::string& name, int32_t baud) {
   if (name.empty()) return Failure(ComOpenStatus::Missing, ERROR_FILE_NOT_FOUND);
   comHandle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   if (comHandle == INVALID_HANDLE_VALUE) {
@@ -101,7 +112,7 @@ ComOpenResult ComBackendOpen(const std::string& name, int32_t baud) {
   // It opened but takes no serial line settings: no serial port.
   if (!Configure(baud)) {
     const DWORD error = GetLastError();
-    ComClose();
+    Close();
     return Failure(ComOpenStatus::NotATty, error);
   }
   return {ComOpenStatus::Opened, 0};
@@ -122,28 +133,19 @@ std::string ComSystemErrorText(int systemError) {
   return result;
 }
 
-void ComClose() {
-  if (comHandle == INVALID_HANDLE_VALUE) return;
+void Win32Port::Close() {
   CloseHandle(comHandle);
   comHandle = INVALID_HANDLE_VALUE;
 }
 
-void ComPurge() {
-  if (comHandle == INVALID_HANDLE_VALUE) return;
+void Win32Port::Purge() {
   DWORD errors = 0;
   COMSTAT status{};
   ClearCommError(comHandle, &errors, &status);
   PurgeComm(comHandle, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
 }
 
-void ComSetDtr() { Escape(SETDTR); }
-void ComClearDtr() { Escape(CLRDTR); }
-void ComSetRts() { Escape(SETRTS); }
-void ComClearRts() { Escape(CLRRTS); }
-
-bool ComRead(void* buffer, int32_t count) {
-  if (count == 0) return true;
-  if (comHandle == INVALID_HANDLE_VALUE || count < 0) return false;
+bool Win32Port::Read(void* buffer, int32_t count) {
   DWORD received = 0;
   const BOOL ok = ReadFile(comHandle, buffer, static_cast<DWORD>(count), &received, nullptr);
   return ok && received == static_cast<DWORD>(count);
@@ -151,9 +153,7 @@ bool ComRead(void* buffer, int32_t count) {
 
 // The write's own result is not consulted: the byte count decides.
 // FlushFileBuffers returns once the driver has sent everything.
-bool ComWrite(const void* buffer, int32_t count) {
-  if (count == 0) return true;
-  if (comHandle == INVALID_HANDLE_VALUE || count < 0) return false;
+bool Win32Port::Write(const void* buffer, int32_t count) {
   DWORD sent = 0;
   WriteFile(comHandle, buffer, static_cast<DWORD>(count), &sent, nullptr);
   FlushFileBuffers(comHandle);
