@@ -1,12 +1,6 @@
 #include "Gist_.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QEvent>
-#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,11 +9,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
 #include "AddressMap.h"
+#include "BarChartView.h"
 #include "DateTimeText.h"
 #include "GridText.h"
 #include "Interaction.h"
@@ -53,6 +47,7 @@ constexpr int kRowsShown = 18;
 
 // Thirteen class labels fit under their bars in this size.
 constexpr int kChartLabelPixels = 11;
+constexpr double kChartDepth = 0.05;    // the 3-D depth, a share of the plot's width
 const QColor kNormalBars(0, 128, 0);    // green
 const QColor kOverloadBars(255, 0, 0);  // red
 const QColor kHighLoadText(255, 0, 0);
@@ -128,49 +123,18 @@ HistogramAxis HistogramCountAxis(double highest) {
   return {steps * step, static_cast<int>(steps) + 1};
 }
 
+ChartScale HistogramCountScale(double highest) {
+  const HistogramAxis axis = HistogramCountAxis(highest);
+  return {0, axis.top, axis.top / (axis.ticks - 1)};
+}
+
 void TGist_Form::BuildChart() {
-  auto* chart = new QChart;
-  chart->setTitle(QStringLiteral("Гистограмма загрузки"));
-  chart->legend()->hide();
-  // Counts are grouped as the system groups thousands.
-  chart->setLocalizeNumbers(true);
-  chart->setLocale(QLocale());
-
-  Series1 = new QBarSeries;
-  Series1->setBarWidth(1.0);
-  Series1->setLabelsVisible(false);  // marked by Series1Marks
-  // One value set: the overload classes are its selected bars, drawn red.
-  Series1Bars = new QBarSet(QString());
-  Series1Bars->setLabelColor(Qt::black);  // the theme's white marks vanish above the bars
-  QFont labelFont = Series1Bars->labelFont();
-  labelFont.setPixelSize(kChartLabelPixels);
-  Series1Bars->setLabelFont(labelFont);
-  Series1->append(Series1Bars);
-  chart->addSeries(Series1);
-
-  Series1Classes = new QBarCategoryAxis;
-  Series1Classes->setTruncateLabels(false);
-  Series1Classes->setLabelsFont(labelFont);
-  chart->addAxis(Series1Classes, Qt::AlignBottom);
-  Series1->attachAxis(Series1Classes);
-  Series1Counts = new QValueAxis;
-  Series1Counts->setLabelFormat(QStringLiteral("%.0f"));  // grouped thousands; "%d" renders nothing when localised
-  Series1Counts->setLabelsFont(labelFont);
-  chart->addAxis(Series1Counts, Qt::AlignRight);
-  Series1->attachAxis(Series1Counts);
-
-  for (QGraphicsTextItem*& mark : Series1Marks) {
-    mark = new QGraphicsTextItem(chart);
-    mark->setFont(labelFont);
-    mark->setDefaultTextColor(Qt::black);
-    mark->setZValue(10);  // above the bars
-  }
-  connect(chart, &QChart::plotAreaChanged, this, &TGist_Form::PlaceBarMarks);
-
-  Chart1 = new QChartView(chart, TabSheet1);
+  Chart1 = new TBarChartView(TabSheet1);
   Chart1->setGeometry(kChartRect);
-  Chart1->setRubberBand(QChartView::NoRubberBand);
-  Chart1->viewport()->installEventFilter(this);
+  QFont labelFont = Chart1->font();
+  labelFont.setPixelSize(kChartLabelPixels);
+  Chart1->Style.font = labelFont;
+  connect(Chart1, &TBarChartView::DoubleClicked, this, &TGist_Form::Chart1DblClick);
   ResetChart();
 }
 
@@ -242,38 +206,24 @@ void TGist_Form::Button2Click() { close(); }
 // ---- The histogram ------------------------------------------------------------
 
 void TGist_Form::ResetChart() {
-  Series1Bars->remove(0, Series1Bars->count());
-  Series1Bars->setColor(kNormalBars);
-  Series1Bars->setSelectedColor(kOverloadBars);
-  QStringList labels;
+  BarChart chart;
+  chart.title = QStringLiteral("Гистограмма загрузки");
   for (int k = 0; k < HistogramClassCount; ++k) {
-    Series1Bars->append(0);
-    labels << QString::fromStdString(HistogramLabel(k));
+    chart.values.push_back(0);
+    chart.labels.push_back(QString::fromStdString(HistogramLabel(k)));
+    chart.colours.push_back(HistogramClassOverload(k) ? kOverloadBars : kNormalBars);
   }
-  for (int k = 0; k < HistogramClassCount; ++k) Series1Bars->setBarSelected(k, HistogramClassOverload(k));
-  Series1Classes->setCategories(labels);
-  const HistogramAxis axis = HistogramCountAxis(0);
-  Series1Counts->setRange(0, axis.top);
-  Series1Counts->setTickCount(axis.ticks);
-  PlaceBarMarks();
+  chart.scale = HistogramCountScale(0);
+  // Counts "#,##0", grouped as the system groups thousands.
+  chart.axes.left = GroupedWholeNumber;
+  chart.axes.right = GroupedWholeNumber;
+  chart.markText = GroupedWholeNumber;
+  chart.barWidth = 1;
+  chart.depthShare = kChartDepth;
+  Chart1->SetChart(chart);
 }
 
-void TGist_Form::SetBarValue(int histogramClass, uint32_t count) {
-  Series1Bars->replace(histogramClass, static_cast<qreal>(count));
-}
-
-void TGist_Form::PlaceBarMarks() {
-  QChart* chart = Series1->chart();
-  if (!chart) return;
-  for (int k = 0; k < HistogramClassCount && k < Series1Bars->count(); ++k) {
-    QGraphicsTextItem* mark = Series1Marks[std::size_t(k)];
-    // Counts in the system's grouping, as the axis shows them.
-    mark->setPlainText(QLocale().toString(static_cast<qulonglong>(Series1Bars->at(k))));
-    const QPointF top = chart->mapToPosition(QPointF(k, Series1Bars->at(k)), Series1);
-    const QRectF box = mark->boundingRect();
-    mark->setPos(top.x() - box.width() / 2, top.y() - box.height());
-  }
-}
+void TGist_Form::SetBarValue(int histogramClass, uint32_t count) { Chart1->SetValue(histogramClass, count); }
 
 void TGist_Form::RefreshStatistics() {
   if (const auto load = ReadCurrentLoad()) {
@@ -283,12 +233,8 @@ void TGist_Form::RefreshStatistics() {
   for (int k = 0; k < HistogramClassCount; ++k) {
     if (const auto count = ReadHistogramCount(StatsBase, k)) SetBarValue(k, *count);
   }
-  qreal highest = 0;
-  for (int k = 0; k < HistogramClassCount; ++k) highest = std::max(highest, Series1Bars->at(k));
-  const HistogramAxis axis = HistogramCountAxis(highest);
-  Series1Counts->setRange(0, axis.top);
-  Series1Counts->setTickCount(axis.ticks);
-  PlaceBarMarks();
+  const std::vector<double>& values = Chart1->Chart().values;
+  Chart1->SetScale(HistogramCountScale(*std::max_element(values.begin(), values.end())));
   if (const auto total = ReadTotalCycles()) StaticText1->setText(QString::fromStdString(TotalCyclesText(*total)));
   if (const auto characteristic = ReadCharacteristicTimes256())
     StaticText2->setText(QString::fromStdString(CharacteristicNumberText(*characteristic)));
@@ -360,10 +306,6 @@ void TGist_Form::StringGrid1DblClick() {
 
 bool TGist_Form::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == Chart1->viewport()) {
-      Chart1DblClick();
-      return true;
-    }
     if (watched == StringGrid1->viewport() || watched == StringGrid1->horizontalHeader()->viewport()) {
       StringGrid1DblClick();
       return true;

@@ -14,18 +14,13 @@
 
 #include "DialogWindow.h"
 
-class QBarCategoryAxis;
-class QGraphicsTextItem;
-class QBarSeries;
-class QBarSet;
-class QChart;
-class QChartView;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
-class QValueAxis;
+class TBarChartView;
+struct ChartScale;
 
 // The right axis of the histogram: from 0 up to `top` in `ticks` - 1 whole
 // steps of 1, 2 or 5 times a power of ten (at most five), with room above
@@ -35,6 +30,7 @@ struct HistogramAxis {
   int ticks;
 };
 HistogramAxis HistogramCountAxis(double highest);
+ChartScale HistogramCountScale(double highest);
 
 class TGist_Form : public TDialogWindow {
   Q_OBJECT
@@ -42,15 +38,11 @@ class TGist_Form : public TDialogWindow {
   TGist_Form();
 
   QTabWidget* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;    // "Статистическая информация"
-  QChartView* Chart1 = nullptr;    // "Гистограмма загрузки"
-  QBarSeries* Series1 = nullptr;   // thirteen bars, one value set
-  QBarSet* Series1Bars = nullptr;  // the bar heights; the overload classes are drawn red
-  QBarCategoryAxis* Series1Classes = nullptr;
-  QValueAxis* Series1Counts = nullptr;  // the right axis the bars are drawn against
-  // The value marks above the bars, "0" on an empty class too (the chart
-  // itself leaves zero bars unmarked).
-  std::array<QGraphicsTextItem*, 13> Series1Marks{};
+  QWidget* TabSheet1 = nullptr;  // "Статистическая информация"
+  // "Гистограмма загрузки": thirteen bars 100 % wide in 3-D depth of 5 %,
+  // the overload classes red, each with its value mark "#,##0"; they are
+  // drawn against the right axis, and the left axis shows the same scale.
+  TBarChartView* Chart1 = nullptr;
   QLabel* Label3 = nullptr;  // "Текущая загрузка " and the load
   QLabel* Label1 = nullptr;  // "Общее количество циклов"
   QLabel* StaticText1 = nullptr;
@@ -93,7 +85,6 @@ class TGist_Form : public TDialogWindow {
   void RefreshStatistics();
   void FollowLog();
   void SetBarValue(int histogramClass, uint32_t count);
-  void PlaceBarMarks();
   void ScrollToLastRows();
 
   bool clearingLog_ = false;

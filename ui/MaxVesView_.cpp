@@ -1,17 +1,13 @@
 #include "MaxVesView_.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QValueAxis>
 #include <algorithm>
 
 #include "CapacityCurve.h"
+#include "CurveChartView.h"
 #include "LiveValues.h"
 #include "LoadMarker.h"
 #include "Placement.h"
@@ -24,8 +20,12 @@ constexpr int kChartHeight = 433;
 // The chart's top and bottom margins, 8 % and 6 % of its height.
 constexpr int kTopMargin = kChartHeight * 8 / 100;
 constexpr int kBottomMargin = kChartHeight * 6 / 100;
+constexpr int kSideMargin = 8;
 constexpr int kMarkerWidth = 2 * LoadMarkerHalfWidth + 1;
 constexpr int kTickMs = 300;
+constexpr int kCurveWidth = 4;
+// About this many steps on each axis.
+constexpr int kCapacitySteps = 8, kReachSteps = 10;
 
 // An axis range that a chart can draw: a span of at least some width.
 std::pair<double, double> DrawableRange(Extended low, Extended high) {
@@ -59,37 +59,16 @@ void TShape::paintEvent(QPaintEvent*) {
 // ---- The window -----------------------------------------------------------------------
 
 TMaxVesView_Form::TMaxVesView_Form() : TDialogWindow("MaxVesView_Form", "Загрузка крана", 629, 471) {
-  Chart = new QChart;
-  Chart->legend()->hide();
-  Chart->setBackgroundRoundness(0);
-  Chart->setMargins(QMargins(8, kTopMargin, 8, kBottomMargin));
-  Chart->setPlotAreaBackgroundBrush(Qt::white);
-  Chart->setPlotAreaBackgroundVisible(true);
-
-  Series1 = new QLineSeries;
-  QPen pen(Qt::red);
-  pen.setWidth(4);
-  Series1->setPen(pen);
-  Series1->setPointsVisible(false);
-  Series1->setPointLabelsVisible(false);
-  Chart->addSeries(Series1);
-
-  LeftAxis = new QValueAxis;
-  BottomAxis = new QValueAxis;
-  BottomAxis->setLabelFormat(QStringLiteral("%.1f"));
-  Chart->addAxis(LeftAxis, Qt::AlignLeft);
-  Chart->addAxis(BottomAxis, Qt::AlignBottom);
-  Series1->attachAxis(LeftAxis);
-  Series1->attachAxis(BottomAxis);
-
-  Chart1 = new QChartView(Chart, this);
-  Chart1->setFrameShape(QFrame::NoFrame);
-  Chart1->setRenderHint(QPainter::Antialiasing);
+  Chart1 = new TCurveChartView(this);
   Chart1->setGeometry(0, 0, kChartWidth, kChartHeight);
+  Chart1->Margins = QMargins(kSideMargin, kTopMargin, kSideMargin, kBottomMargin);
+  BuildCapacityCurve(-1);
 
   Label1 = MakeLabel("Грузоподъемность", this, 6, 4);
+  // In the bottom margin, below the reach numbers: clear of the plot's edge.
   Label2 = MakeLabel("Вылет", this, 0, 0);
-  Label2->move(kChartWidth - Label2->width() - 8, kChartHeight - Label2->height() - 4);
+  Label2->move(kChartWidth - Label2->width() - kSideMargin,
+               kChartHeight - kBottomMargin + (kBottomMargin - Label2->height()) / 2);
   Shape1 = new TShape(this);
   Shape1->setGeometry(LoadMarkerMinCentre - LoadMarkerHalfWidth, 0, kMarkerWidth, LoadMarkerMinHeight);
   Shape1->raise();
@@ -109,30 +88,31 @@ TMaxVesView_Form::TMaxVesView_Form() : TDialogWindow("MaxVesView_Form", "Заг�
 TMaxVesView_Form::~TMaxVesView_Form() { ShowLoadChartLink = nullptr; }
 
 void TMaxVesView_Form::BuildCapacityCurve(int32_t mode) {
-  const CapacityCurve curve = ::BuildCapacityCurve(mode);
-  const auto [capacityLow, capacityHigh] = DrawableRange(0, curve.capacityMax);
-  LeftAxis->setRange(capacityLow, capacityHigh);
-  QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(curve.points.size()));
-  for (const CapacityCurvePoint& p : curve.points)
-    points.append(QPointF(static_cast<double>(p.x), static_cast<double>(p.y)));
-  // The series keeps its x values in ascending order.
-  std::stable_sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-  Series1->replace(points);
-  const auto [reachLow, reachHigh] = DrawableRange(curve.reachMin, curve.reachMax);
-  BottomAxis->setRange(reachLow, reachHigh);
-  // Lay the chart out now, so that the marker placed next maps on the new axes.
-  if (Chart->layout()) Chart->layout()->activate();
+  CurveChart chart;
+  chart.pen = QPen(Qt::red, kCurveWidth);
+  if (mode >= 0) {
+    const CapacityCurve curve = ::BuildCapacityCurve(mode);
+    for (const CapacityCurvePoint& p : curve.points)
+      chart.points.emplace_back(static_cast<double>(p.x), static_cast<double>(p.y));
+    // The curve is drawn in ascending x.
+    std::stable_sort(chart.points.begin(), chart.points.end(),
+                     [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    const auto [capacityLow, capacityHigh] = DrawableRange(0, curve.capacityMax);
+    chart.y = NiceScale(capacityLow, capacityHigh, kCapacitySteps);
+    const auto [reachLow, reachHigh] = DrawableRange(curve.reachMin, curve.reachMax);
+    chart.x = NiceScale(reachLow, reachHigh, kReachSteps);
+  }
+  chart.axes.left = StepNumberText(chart.y.step);
+  chart.axes.bottom = [](double reach) { return QString::number(reach, 'f', 1); };  // "#0.0"
+  Chart1->SetChart(chart);
 }
 
 Extended TMaxVesView_Form::LeftAxisPosition(Extended value) const {
-  const QPointF inChart = Chart->mapToPosition(QPointF(BottomAxis->min(), static_cast<double>(value)), Series1);
-  return Chart1->viewport()->mapTo(this, Chart1->mapFromScene(Chart->mapToScene(inChart))).y();
+  return Chart1->y() + Chart1->Mapping().YPixel(static_cast<double>(value));
 }
 
 Extended TMaxVesView_Form::BottomAxisPosition(Extended value) const {
-  const QPointF inChart = Chart->mapToPosition(QPointF(static_cast<double>(value), LeftAxis->min()), Series1);
-  return Chart1->viewport()->mapTo(this, Chart1->mapFromScene(Chart->mapToScene(inChart))).x();
+  return Chart1->x() + Chart1->Mapping().XPixel(static_cast<double>(value));
 }
 
 void TMaxVesView_Form::Timer1Timer() {

@@ -15,10 +15,7 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-class QChart;
-class QChartView;
-class QLineSeries;
-class QValueAxis;
+class TCurveChartView;
 
 // A rectangle with a pen of width 2, filled with its brush colour.
 class TShape : public QWidget {
@@ -45,16 +42,14 @@ class TMaxVesView_Form : public TDialogWindow {
   TMaxVesView_Form();
   ~TMaxVesView_Form() override;
 
-  QChartView* Chart1;
-  QChart* Chart;
-  QLineSeries* Series1;    // the capacity curve
-  QValueAxis* LeftAxis;    // capacity, manual range
-  QValueAxis* BottomAxis;  // reach, follows the curve
-  QLabel* Label1;          // "Грузоподъемность"
-  QLabel* Label2;          // "Вылет"
-  TShape* Shape1;          // the load marker
-  QPushButton* Button1;    // "ЗАКРЫТЬ"
-  QTimer* Timer1;          // 300 ms while shown
+  // The capacity curve; the left (capacity) scale is set by hand, the
+  // bottom (reach) scale follows the curve.
+  TCurveChartView* Chart1;
+  QLabel* Label1;        // "Грузоподъемность", above the capacity axis
+  QLabel* Label2;        // "Вылет", below the reach axis's numbers at the right
+  TShape* Shape1;        // the load marker
+  QPushButton* Button1;  // "ЗАКРЫТЬ"
+  QTimer* Timer1;        // 300 ms while shown
 
   // The mode whose curve is drawn, or -1 for none.
   int32_t ChartMode = -1;

@@ -1,9 +1,11 @@
 # The sources of the windows (read by the build and by the Windows compile check).
 set(K7_UI_SOURCES
   About_.cpp
+  BarChartView.cpp
   Application.cpp
   DialogWindow.cpp
   ControlBuilders.cpp
+  CurveChartView.cpp
   DateTimeText.cpp
   DemoScreenshots.cpp
   Find_.cpp

@@ -6,36 +6,19 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+
+#include "BarChart.h"
+#include "CurveChart.h"
 
 namespace {
 
 constexpr int Dpi = 300;
 constexpr double MarginMm = 15;
 constexpr double ChartHeightMm = 72;
-constexpr int MaxTicks = 20;  // a damaged file's odd spans never draw more
-
 QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-// A step of 1, 2 or 5 times a power of ten that divides `span` into about
-// `parts` parts.
-double NiceStep(double span, int parts) {
-  if (!(span > 0) || !std::isfinite(span)) return 1;
-  const double raw = span / parts;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0, 10.0}) {
-    if (m * power >= raw) return m * power;
-  }
-  return 10 * power;
-}
-
-QString Number(double value, double step) {
-  const int decimals = step >= 1 ? 0 : std::min(3, static_cast<int>(std::ceil(-std::log10(step))));
-  return QString::number(value, 'f', decimals);
-}
 
 class Layout {
  public:
@@ -184,7 +167,6 @@ class Layout {
 
   void Chart(const RecordChart& chart) {
     const QFont titleFont = Font(9.5, true);
-    const QFont axisFont = Font(7.5);
     const int titleHeight = TextHeight(titleFont, Q(chart.title), width_);
     const int height = Mm(ChartHeightMm);
     Ensure(titleHeight + height + Mm(4));
@@ -193,88 +175,63 @@ class Layout {
     painter_.setPen(Qt::black);
     painter_.drawText(QRect(0, y_, width_, titleHeight), Qt::AlignHCenter, Q(chart.title));
     y_ += titleHeight + Mm(1);
-    // The plot area, with room for the axis labels left and below.
-    const QRect area(Mm(16), y_ + Mm(5), width_ - Mm(20), height - Mm(16));
-    painter_.setFont(axisFont);
-    painter_.drawText(QRect(0, y_, width_ / 2, Mm(4)), Qt::AlignLeft, Q(chart.yLabel));
-    painter_.drawText(QRect(0, area.bottom() + Mm(6), area.right(), Mm(4)), Qt::AlignRight, Q(chart.xLabel));
-    const double yMax = chart.yMax > 0 && std::isfinite(chart.yMax) ? chart.yMax : 1;
-    auto yPixel = [&](double v) { return area.bottom() - (v / yMax) * area.height(); };
-    // Value axis: grid lines and numbers.
-    const double yStep = NiceStep(yMax, 6);
-    painter_.setPen(QPen(QColor(210, 210, 210), Mm(0.1)));
-    for (int k = 0; k <= MaxTicks && k * yStep <= yMax * 1.0001; ++k) {
-      const double v = k * yStep;
-      painter_.setPen(QPen(QColor(210, 210, 210), Mm(0.1)));
-      painter_.drawLine(QPointF(area.left(), yPixel(v)), QPointF(area.right(), yPixel(v)));
-      painter_.setPen(Qt::black);
-      painter_.drawText(QRectF(0, yPixel(v) - Mm(2), area.left() - Mm(1.5), Mm(4)), Qt::AlignRight | Qt::AlignVCenter,
-                        Number(v, yStep));
-    }
+    // The axes' names above the chart at the left and below it at the right.
+    const ChartStyle style = PrintStyle();
+    const int nameHeight = Mm(4);
+    painter_.setFont(style.font);
+    painter_.drawText(QRect(0, y_, width_ / 2, nameHeight), Qt::AlignLeft, Q(chart.yLabel));
+    const QRectF area(0, y_ + nameHeight, width_, height - 2 * nameHeight);
+    painter_.drawText(QRectF(0, area.bottom(), width_, nameHeight), Qt::AlignRight | Qt::AlignTop, Q(chart.xLabel));
+    const double yMax = chart.yMax > 0 && std::isfinite(chart.yMax) ? std::min(chart.yMax, yMaxGuard) : 1;
     if (chart.kind == RecordChart::Kind::Curve) {
-      Curve(chart, area, yPixel);
+      Curve(chart, area, style, yMax);
     } else {
-      Bars(chart, area, yPixel);
+      Bars(chart, area, style, yMax);
     }
-    painter_.setPen(QPen(Qt::black, Mm(0.25)));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(area);
     y_ += height + Mm(2);
   }
 
-  template <class YPixel>
-  void Curve(const RecordChart& chart, const QRect& area, YPixel yPixel) {
-    if (chart.x.empty()) return;
-    const auto [minIt, maxIt] = std::minmax_element(chart.x.begin(), chart.x.end());
-    double xMin = *minIt, xMax = *maxIt;
-    if (!(xMax > xMin) || !std::isfinite(xMin) || !std::isfinite(xMax)) xMax = xMin + 1;
-    const double xStep = NiceStep(xMax - xMin, 8);
-    const double first = std::ceil(xMin / xStep) * xStep;
-    auto xPixel = [&](double v) { return area.left() + (v - xMin) / (xMax - xMin) * area.width(); };
-    for (int k = 0; k <= MaxTicks && first + k * xStep <= xMax + xStep * 1e-4; ++k) {
-      const double v = first + k * xStep;
-      painter_.setPen(QPen(QColor(210, 210, 210), Mm(0.1)));
-      painter_.drawLine(QPointF(xPixel(v), area.top()), QPointF(xPixel(v), area.bottom()));
-      painter_.setPen(Qt::black);
-      painter_.drawText(QRectF(xPixel(v) - Mm(8), area.bottom() + Mm(1), Mm(16), Mm(4)), Qt::AlignHCenter,
-                        Number(v, xStep));
-    }
-    QPainterPath path;
-    for (std::size_t i = 0; i < chart.x.size() && i < chart.y.size(); ++i) {
-      const double y = std::clamp(chart.y[i], -yMaxGuard, yMaxGuard);
-      const QPointF point(xPixel(chart.x[i]),
-                          std::clamp(yPixel(y), double(area.top()) - Mm(20), double(area.bottom()) + Mm(20)));
-      if (i == 0) {
-        path.moveTo(point);
-      } else {
-        path.lineTo(point);
-      }
-    }
-    painter_.save();
-    painter_.setClipRect(area);
-    painter_.setPen(QPen(QColor(210, 0, 0), Mm(0.6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawPath(path);
-    painter_.restore();
+  ChartStyle PrintStyle() const {
+    ChartStyle style;
+    style.font = Font(7.5);
+    style.titleFont = Font(9.5, true);
+    style.line = Mm(0.2);
+    style.gap = Mm(1);
+    style.tick = Mm(1);
+    return style;
   }
 
-  template <class YPixel>
-  void Bars(const RecordChart& chart, const QRect& area, YPixel yPixel) {
-    const std::size_t n = chart.y.size();
-    if (n == 0) return;
-    const double slot = static_cast<double>(area.width()) / static_cast<double>(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const double left = area.left() + slot * static_cast<double>(i);
-      const QRectF bar(left + slot * 0.12, yPixel(chart.y[i]), slot * 0.76, area.bottom() - yPixel(chart.y[i]));
-      const bool warn = i < chart.highlighted.size() && chart.highlighted[i];
-      painter_.fillRect(bar, warn ? QColor(205, 30, 30) : QColor(40, 160, 60));
-      painter_.setPen(Qt::black);
-      painter_.drawText(QRectF(left, bar.top() - Mm(4), slot, Mm(4)), Qt::AlignHCenter | Qt::AlignBottom,
-                        QString::number(chart.y[i], 'f', 0));
-      if (i < chart.labels.size()) {
-        painter_.drawText(QRectF(left, area.bottom() + Mm(1), slot, Mm(4)), Qt::AlignHCenter, Q(chart.labels[i]));
-      }
+  void Curve(const RecordChart& chart, const QRectF& area, const ChartStyle& style, double yMax) {
+    CurveChart curve;
+    for (std::size_t i = 0; i < chart.x.size() && i < chart.y.size(); ++i)
+      curve.points.emplace_back(chart.x[i], std::clamp(chart.y[i], -yMaxGuard, yMaxGuard));
+    double xMin = 0, xMax = 1;
+    if (!chart.x.empty()) {
+      const auto [minIt, maxIt] = std::minmax_element(chart.x.begin(), chart.x.end());
+      xMin = *minIt;
+      xMax = *maxIt;
     }
+    curve.x = NiceScale(xMin, xMax, 8);
+    curve.y = NiceScale(0, yMax, 6);
+    curve.axes.left = StepNumberText(curve.y.step);
+    curve.axes.bottom = StepNumberText(curve.x.step);
+    curve.pen = QPen(QColor(210, 0, 0), Mm(0.6));
+    DrawCurveChart(painter_, area, curve, style);
+  }
+
+  void Bars(const RecordChart& chart, const QRectF& area, const ChartStyle& style, double yMax) {
+    BarChart bars;
+    bars.values = chart.y;
+    for (std::size_t i = 0; i < chart.y.size(); ++i) {
+      bars.labels.push_back(i < chart.labels.size() ? Q(chart.labels[i]) : QString());
+      const bool warn = i < chart.highlighted.size() && chart.highlighted[i];
+      bars.colours.push_back(warn ? QColor(205, 30, 30) : QColor(40, 160, 60));
+    }
+    bars.scale = NiceScale(0, yMax, 6);
+    bars.axes.left = GroupedWholeNumber;
+    bars.markText = GroupedWholeNumber;
+    bars.barWidth = 0.76;
+    DrawBarChart(painter_, area, bars, style);
   }
 
   static constexpr double yMaxGuard = 1e12;

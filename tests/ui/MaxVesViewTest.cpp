@@ -1,18 +1,17 @@
 // The load chart, opened with the calibration check's "Загрузка": the curve
 // of the current mode and its axes, the redraw when the mode changes (also to
 // a mode number beyond the table), the marker's colour and place against the
-// chart's own plot area, and, last, the marker following the simulated
-// crane as it lifts.
-#include <QChart>
-#include <QLineSeries>
+// chart's own plot area, the axis names clear of the plot's edge, and,
+// last, the marker following the simulated crane as it lifts.
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QValueAxis>
 #include <memory>
 
 #include "AddressMap.h"
 #include "CalibrationSupport.h"
+#include "CurveChartView.h"
 #include "LiveValues.h"
 #include "MaxVesView_.h"
 #include "ProgramFixture.h"
@@ -43,7 +42,13 @@ void SetLive(int32_t mode, Extended weight, Extended reach, Extended percent) {
 
 TMaxVesView_Form* Chart() { return MaxVesView_Form; }
 
-bool ShowsMode(int32_t mode) { return Chart()->ChartMode == mode && Chart()->Series1->count() == 100; }
+const CurveChart& Curve() { return Chart()->Chart1->Chart(); }
+double X(int k) { return Curve().points[std::size_t(k)].x(); }
+
+bool ShowsMode(int32_t mode) { return Chart()->ChartMode == mode && Curve().points.size() == 100; }
+
+// The plot area in the window's pixels.
+QRectF Plot() { return Chart()->Chart1->Mapping().plot.translated(Chart()->Chart1->pos()); }
 
 // Waits for two ticks, so that the marker shows the live values set before.
 void WaitTwoTicks() { QTest::qWait(700); }
@@ -63,6 +68,7 @@ class MaxVesViewTest : public QObject {
   void curveIsRedrawnWhenTheModeChanges();
   void markerStandsOnTheZeroLineAtTheReach_data();
   void markerStandsOnTheZeroLineAtTheReach();
+  void axisNamesStayClearOfThePlot();
   void closingStopsTheChart();
   void markerFollowsTheCraneAsItLifts();
 
@@ -103,33 +109,43 @@ void MaxVesViewTest::curveSpansTheModesReaches() {
   Open();
   QTRY_VERIFY_WITH_TIMEOUT(ShowsMode(1), kWait);
   const double step = (21.0 - 1.0) / 101;
-  QCOMPARE(Chart()->Series1->at(0).x(), 1.0);
-  QVERIFY(std::fabs(Chart()->Series1->at(99).x() - (1 + 99 * step)) < 1e-12);
+  QCOMPARE(X(0), 1.0);
+  QVERIFY(std::fabs(X(99) - (1 + 99 * step)) < 1e-12);
   for (int k = 0; k < 100; ++k)
-    if (Chart()->Series1->at(k).x() < 2) QCOMPARE(Chart()->Series1->at(k).y(), 8.0);
-  QCOMPARE(Chart()->BottomAxis->min(), 1.0);
-  QCOMPARE(Chart()->BottomAxis->max(), Chart()->Series1->at(99).x());
+    if (X(k) < 2) QCOMPARE(Curve().points[std::size_t(k)].y(), 8.0);
+  QCOMPARE(Curve().x.min, 1.0);
+  QCOMPARE(Curve().x.max, X(99));
   // The capacity axis follows record 0 whatever the mode.
-  QCOMPARE(Chart()->LeftAxis->min(), 0.0);
-  QVERIFY(std::fabs(Chart()->LeftAxis->max() - 10.5) < 1e-12);
-  QCOMPARE(Chart()->Series1->pen().color(), QColor(Qt::red));
-  QCOMPARE(Chart()->Series1->pen().width(), 4);
+  QCOMPARE(Curve().y.min, 0.0);
+  QVERIFY(std::fabs(Curve().y.max - 10.5) < 1e-12);
+  QCOMPARE(Curve().pen.color(), QColor(Qt::red));
+  QCOMPARE(Curve().pen.width(), 4);
+  // The curve is drawn: red pixels where its middle point maps.
+  const PlotMapping mapping = Chart()->Chart1->Mapping();
+  const QPointF middle = Curve().points[50];
+  const QImage drawn = Chart()->Chart1->grab().toImage();
+  QCOMPARE(drawn.pixelColor(QPointF(mapping.XPixel(middle.x()), mapping.YPixel(middle.y())).toPoint()),
+           QColor(Qt::red));
+  // Reach numbers with one decimal along the bottom, capacities on the left.
+  const QStringList reaches = TextsOf(Chart()->Chart1->DrawnTexts(), ChartText::Role::BottomNumber);
+  QVERIFY2(reaches.contains(QStringLiteral("10.0")), qPrintable(reaches.join('|')));
+  QVERIFY(TextsOf(Chart()->Chart1->DrawnTexts(), ChartText::Role::LeftNumber).contains(QStringLiteral("10")));
 }
 
 void MaxVesViewTest::curveIsRedrawnWhenTheModeChanges() {
   SetLive(0, 0, 5, 0);
   Open();
   QTRY_VERIFY_WITH_TIMEOUT(ShowsMode(0), kWait);
-  QCOMPARE(Chart()->Series1->at(0).x(), 2.0);
+  QCOMPARE(X(0), 2.0);
   SetLive(1, 0, 5, 0);
   QTRY_VERIFY_WITH_TIMEOUT(ShowsMode(1), kWait);
-  QCOMPARE(Chart()->Series1->at(0).x(), 1.0);
+  QCOMPARE(X(0), 1.0);
   // A mode above 99, possible only with a damaged ModeCount: the last record.
   SetImageByte(ModeCountAddr, 255);
   StoreRecord(99, {6, 12, 18}, {4, 3, 2});
   SetLive(150, 0, 5, 0);
   QTRY_VERIFY_WITH_TIMEOUT(ShowsMode(150), kWait);
-  QCOMPARE(Chart()->Series1->at(0).x(), 3.0);
+  QCOMPARE(X(0), 3.0);
   QVERIFY(f_->ui.messages.empty());
 }
 
@@ -154,7 +170,7 @@ void MaxVesViewTest::markerStandsOnTheZeroLineAtTheReach() {
   QTRY_VERIFY_WITH_TIMEOUT(ShowsMode(1), kWait);
   SetLive(1, weight * 10.5, reach, percent);
   WaitTwoTicks();
-  const QRectF plot = Chart()->Chart->plotArea();  // chart coordinates are the window's
+  const QRectF plot = Plot();
   const QRect marker = Chart()->Shape1->geometry();
   QCOMPARE(Chart()->Shape1->BrushColor(), red ? LoadMarkerOverloadColor : LoadMarkerNormalColor);
   // Its pen (width 2) is of its colour too: even a 4-pixel marker shows lime or red, edge and all.
@@ -167,8 +183,24 @@ void MaxVesViewTest::markerStandsOnTheZeroLineAtTheReach() {
   if (reach < 0) {
     QCOMPARE(marker.left(), 15);
   } else {
-    const double x = plot.left() + (reach - 1) / (Chart()->BottomAxis->max() - 1) * plot.width();
+    const double x = plot.left() + (reach - 1) / (Curve().x.max - 1) * plot.width();
     QVERIFY2(std::abs(marker.left() + 5 - x) <= 1.5, qPrintable(QString::number(marker.left())));
+  }
+}
+
+void MaxVesViewTest::axisNamesStayClearOfThePlot() {
+  Open();
+  QTRY_VERIFY_WITH_TIMEOUT(ShowsMode(1), kWait);
+  Chart()->Chart1->grab();  // paints, recording the texts drawn
+  const QRectF plot = Plot();
+  const QRect reachName = Chart()->Label2->geometry();
+  const QRect capacityName = Chart()->Label1->geometry();
+  QVERIFY2(reachName.top() > plot.bottom(), "«Вылет» lies below the plot's lower edge");
+  QVERIFY(reachName.right() >= plot.right() - reachName.width() && reachName.bottom() < Chart()->Chart1->height());
+  QVERIFY2(capacityName.bottom() < plot.top(), "«Грузоподъемность» lies above the plot");
+  for (const ChartText& text : Chart()->Chart1->DrawnTexts()) {
+    const QRectF box = text.box.translated(Chart()->Chart1->pos());
+    QVERIFY2(!box.intersects(reachName) && !box.intersects(capacityName), qPrintable(text.text));
   }
 }
 

@@ -2,12 +2,6 @@
 // log position names, the cells of a record, records arriving while the
 // window is open, the statistics page, clearing the statistics and the log,
 // and the main window's live computation and calibration group around it.
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,10 +10,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QValueAxis>
 #include <array>
 
 #include "AddressMap.h"
+#include "BarChartView.h"
 #include "CommandCodes.h"
 #include "DateTime.h"
 #include "DateTimeText.h"
@@ -123,23 +117,21 @@ QString DateText(const LocalDateTime& t) {
 
 void OpenRecordingCheck() { ClickButton(Form1->Button11); }
 
-// The texts drawn on the chart (title, axis labels, value marks) that can
-// be seen: visible and not white on the white chart.
-QStringList ChartTexts() {
-  QStringList texts;
-  for (QGraphicsItem* item : Gist_Form->Chart1->chart()->scene()->items()) {
-    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-    if (text && text->isVisible() && text->defaultTextColor() != QColor(Qt::white)) texts << text->toPlainText();
-  }
-  return texts;
+const BarChart& Histogram() { return Gist_Form->Chart1->Chart(); }
+double Bar(int k) { return Histogram().values[std::size_t(k)]; }
+
+// The texts of one role the histogram draws when painted now.
+QStringList DrawnTexts(ChartText::Role role) {
+  Gist_Form->Chart1->grab();
+  return TextsOf(Gist_Form->Chart1->DrawnTexts(), role);
 }
 
-// The colour drawn halfway up bar k.
-QColor BarColour(int k) {
-  QChart* chart = Gist_Form->Chart1->chart();
-  const QPointF inChart = chart->mapToPosition(QPointF(k, Gist_Form->Series1Bars->at(k) / 2), Gist_Form->Series1);
-  const QPoint inView = Gist_Form->Chart1->mapFromScene(chart->mapToScene(inChart));
-  return Gist_Form->Chart1->viewport()->grab().toImage().pixelColor(inView);
+// The colours drawn halfway up bar k, on its front and on its side in depth.
+QColor BarColour(int k, bool side = false) {
+  const BarChartPlace place = Gist_Form->Chart1->Place();
+  const QRectF front = place.Front(Histogram(), k);
+  const QPointF at = side ? place.Side(Histogram(), k).boundingRect().center() : front.center();
+  return Gist_Form->Chart1->grab().toImage().pixelColor(at.toPoint());
 }
 
 }  // namespace
@@ -312,14 +304,24 @@ void RecordingCheckTest::countAxisAndMarksOfSmallAndZeroCounts() {
     return 0;
   });
   OpenRecordingCheck();
-  QTRY_COMPARE_WITH_TIMEOUT(Gist_Form->Series1Counts->max(), top, kTimeoutMs);
-  QCOMPARE(Gist_Form->Series1Counts->min(), 0.0);
-  QCOMPARE(Gist_Form->Series1Counts->tickCount(), ticks);
-  // Every bar has its mark, a zero bar "0" as well (the axis shows one more).
-  const int zeroBars = 13 - int(std::count_if(counts.begin(), counts.end(), [](uint32_t c) { return c != 0; }));
-  QTRY_COMPARE_WITH_TIMEOUT(int(ChartTexts().count(QStringLiteral("0"))), zeroBars + 1, kTimeoutMs);
-  for (uint32_t count : counts)
-    if (count != 0) QVERIFY(ChartTexts().contains(QLocale().toString(qulonglong(count))));
+  QTRY_COMPARE_WITH_TIMEOUT(Histogram().scale.max, top, kTimeoutMs);
+  QCOMPARE(Histogram().scale.min, 0.0);
+  QCOMPARE(Histogram().scale.TickCount(), ticks);
+  // Every bar has its mark, a zero bar "0" as well, in the system's grouping.
+  QStringList marks;
+  for (int k = 0; k < 13; ++k)
+    marks << QLocale().toString(qulonglong(std::size_t(k) < counts.size() ? counts[std::size_t(k)] : 0));
+  QCOMPARE(DrawnTexts(ChartText::Role::ValueMark), marks);
+  // Both value axes show the scale the bars stand against, from 0 to its top.
+  for (const auto role : {ChartText::Role::LeftNumber, ChartText::Role::RightNumber}) {
+    const QStringList numbers = DrawnTexts(role);
+    QCOMPARE(numbers.size(), ticks);
+    QCOMPARE(numbers.front(), QStringLiteral("0"));
+    QCOMPARE(numbers.back(), QLocale().toString(qlonglong(top)));
+  }
+  // Every text lies inside the chart.
+  for (const ChartText& text : Gist_Form->Chart1->DrawnTexts())
+    QVERIFY2(QRectF(Gist_Form->Chart1->rect()).contains(text.box), qPrintable(text.text));
   Gist_Form->close();
 }
 
@@ -335,30 +337,32 @@ void RecordingCheckTest::statisticsPage() {
   });
   f.Sim().SetCurrentLoadPercent(10);
   OpenRecordingCheck();
-  QCOMPARE(Gist_Form->Series1Bars->count(), 13);
-  for (int k = 0; k < 13; ++k) QCOMPARE(Gist_Form->Series1Bars->at(k), 0.0);  // until the first tick
+  QCOMPARE(Histogram().values.size(), std::size_t(13));
+  for (int k = 0; k < 13; ++k) QCOMPARE(Bar(k), 0.0);  // until the first tick
 
   QTRY_COMPARE_WITH_TIMEOUT(Gist_Form->StaticText1->text(), QStringLiteral("4294967295  "), kTimeoutMs);
   QCOMPARE(Gist_Form->StaticText2->text(), QStringLiteral("10.0  "));
   QCOMPARE(Gist_Form->Label3->text(), QStringLiteral("Текущая загрузка 10%"));
   QCOMPARE(Gist_Form->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
   for (int k = 0; k < 13; ++k) {
-    QCOMPARE(Gist_Form->Series1Bars->at(k), qreal(counts[std::size_t(k)]));
+    QCOMPARE(Bar(k), qreal(counts[std::size_t(k)]));
     // The bars above 100 % are drawn red, the others green.
-    QCOMPARE(Gist_Form->Series1Bars->isBarSelected(k), k >= 10);
+    QCOMPARE(Histogram().colours[std::size_t(k)], k >= 10 ? QColor(Qt::red) : QColor(0, 128, 0));
   }
-  QCOMPARE(Gist_Form->Series1Bars->color(), QColor(0, 128, 0));
-  QCOMPARE(Gist_Form->Series1Bars->selectedColor(), QColor(Qt::red));
+  // Bars 100 % wide, in 3-D depth of 5 % of the plot's width.
+  const BarChartPlace place = Gist_Form->Chart1->Place();
+  QCOMPARE(place.Front(Histogram(), 0).right(), place.Front(Histogram(), 1).left());
+  QCOMPARE(place.depth, std::round(place.mapping.plot.width() * 0.05));
   // Value marks in the system's grouping, the class labels and the title are drawn.
-  QTRY_VERIFY_WITH_TIMEOUT(ChartTexts().contains(QLocale::system().toString(1234567)), kTimeoutMs);
-  const QStringList texts = ChartTexts();
-  QStringList expected = {QStringLiteral("Гистограмма загрузки"), QLocale::system().toString(2560),
-                          QStringLiteral("5")};
-  for (int k = 0; k < 13; ++k) expected << QString::number(10 * (k + 1)) + '%';
-  for (const QString& text : expected) QVERIFY2(texts.contains(text), qPrintable(text + " not in " + texts.join('|')));
+  QVERIFY(DrawnTexts(ChartText::Role::ValueMark).contains(QLocale::system().toString(1234567)));
+  QCOMPARE(DrawnTexts(ChartText::Role::Title), QStringList{QStringLiteral("Гистограмма загрузки")});
+  QStringList classes;
+  for (int k = 0; k < 13; ++k) classes << QString::number(10 * (k + 1)) + '%';
+  QCOMPARE(DrawnTexts(ChartText::Role::ClassLabel), classes);
   QCOMPARE(BarColour(0), QColor(0, 128, 0));
   QCOMPARE(BarColour(9), QColor(0, 128, 0));
   QCOMPARE(BarColour(12), QColor(Qt::red));
+  QCOMPARE(BarColour(12, true).rgb(), BarSideColour(Qt::red).rgb());  // the side in depth, shaded
 
   // Just under 10 % rounds to 10 for the caption but stays black.
   f.Sim().SetCurrentLoadPercent(9.6);
@@ -410,7 +414,7 @@ void RecordingCheckTest::aLiftOfTheSimulatedCraneShows() {
   QCOMPARE(RowCells(rows - 1), expected);
   QTRY_COMPARE_WITH_TIMEOUT(Gist_Form->StaticText1->text(), QString::number(lifts + 1) + QStringLiteral("  "),
                             kTimeoutMs);
-  QCOMPARE(Gist_Form->Series1Bars->at(7), qreal(inClass7 + 1));  // the "80%" class
+  QCOMPARE(Bar(7), qreal(inClass7 + 1));  // the "80%" class
 }
 
 void RecordingCheckTest::clearingTheStatistics_data() {
@@ -430,11 +434,11 @@ void RecordingCheckTest::clearingTheStatistics() {
   });
   const Memory before = f.Sim().WithMemories([](sim::Memories& m) { return m.storage; });
   OpenRecordingCheck();
-  QTRY_COMPARE_WITH_TIMEOUT(Gist_Form->Series1Bars->at(12), qreal(0x11111111), kTimeoutMs);
+  QTRY_COMPARE_WITH_TIMEOUT(Bar(12), qreal(0x11111111), kTimeoutMs);
   f.ui.answers = {confirmed ? Answer::Yes : Answer::No};
   f.ui.now = {2024, 6, 2, 7, 8, 9, 7};
 
-  DoubleClick(Gist_Form->Chart1->viewport(), QPoint(300, 150));
+  DoubleClick(Gist_Form->Chart1, QPoint(300, 150));
 
   QCOMPARE(f.ui.questions, std::vector<std::string>{"Вся статистическая информация будет удалена ! Вы уверены ?"});
   const auto [storage, ram] = f.Sim().WithMemories([](sim::Memories& m) { return std::make_pair(m.storage, m.ram); });
@@ -457,8 +461,8 @@ void RecordingCheckTest::clearingTheStatistics() {
   }
   QVERIFY(std::equal(before.begin() + 1094, before.end(), storage.begin() + 1094));  // nothing else touched
   // The bars drop to 0 at the next tick.
-  QTRY_COMPARE_WITH_TIMEOUT(Gist_Form->Series1Bars->at(12), 0.0, kTimeoutMs);
-  for (int k = 0; k < 13; ++k) QCOMPARE(Gist_Form->Series1Bars->at(k), 0.0);
+  QTRY_COMPARE_WITH_TIMEOUT(Bar(12), 0.0, kTimeoutMs);
+  for (int k = 0; k < 13; ++k) QCOMPARE(Bar(k), 0.0);
   QCOMPARE(Gist_Form->StaticText1->text(), QStringLiteral("0  "));
 }
 

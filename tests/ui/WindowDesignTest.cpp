@@ -7,7 +7,6 @@
 // KAMEYA7_FIT_PICTURES=DIR saves a picture of every window and value set.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontInfo>
@@ -35,6 +34,7 @@
 #include "AddressMap.h"
 #include "CapacityTable.h"
 #include "Cp1251.h"
+#include "CurveChartView.h"
 #include "ExtEdit.h"
 #include "ExtText.h"
 #include "Find_.h"
@@ -85,10 +85,10 @@ QString Name(const QWidget* w) {
 
 int Advance(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
 
-// Inside a grid, a chart or a scroll area Qt lays out its own parts.
+// Inside a grid or a scroll area Qt lays out its own parts.
 bool InsideCompositeWidget(const QWidget* w, const QWidget* window) {
   for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-    if (qobject_cast<const QAbstractScrollArea*>(p) || p->inherits("QChartView") || p->inherits("QTabBar")) return true;
+    if (qobject_cast<const QAbstractScrollArea*>(p) || p->inherits("QTabBar")) return true;
   return w->inherits("QTabBar") || w->inherits("QScrollBar") || w->inherits("QMenuBar");
 }
 
