@@ -37,8 +37,7 @@ QPolygonF BarChartPlace::Side(const BarChart& chart, int k) const {
   return QPolygonF({f.topRight(), f.topRight() + d, f.bottomRight() + d, f.bottomRight()});
 }
 
-BarChartPlace PlaceBarChart(const BarChart& chart, const QRectF& area, const ChartStyle& style,
-                            QPaintDevice* device) {
+BarChartPlace PlaceBarChart(const BarChart& chart, const QRectF& area, const ChartStyle& style, QPaintDevice* device) {
   BarChartPlace place;
   ChartAxes axes = chart.axes;
   axes.bottom = nullptr;  // the classes are labelled instead

@@ -30,8 +30,7 @@ struct BarChartPlace {
   QPolygonF Top(const BarChart& chart, int k) const;
   QPolygonF Side(const BarChart& chart, int k) const;
 };
-BarChartPlace PlaceBarChart(const BarChart& chart, const QRectF& area, const ChartStyle& style,
-                            QPaintDevice* device);
+BarChartPlace PlaceBarChart(const BarChart& chart, const QRectF& area, const ChartStyle& style, QPaintDevice* device);
 
 // Draws the chart into `area` and returns the texts it drew.
 ChartTexts DrawBarChart(QPainter& painter, const QRectF& area, const BarChart& chart, const ChartStyle& style);

@@ -33,7 +33,8 @@ ChartScale NiceScale(double min, double max, int parts) {
 }
 
 ChartNumberText StepNumberText(double step) {
-  const int decimals = step >= 1 || !(step > 0) ? 0 : std::min(3, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+  const int decimals =
+      step >= 1 || !(step > 0) ? 0 : std::min(3, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
   return [decimals](double value) { return QString::number(value, 'f', decimals); };
 }
 

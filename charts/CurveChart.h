@@ -15,8 +15,7 @@ struct CurveChart {
 };
 
 // The plot of a curve chart inside `area`, and its value mapping.
-PlotMapping PlaceCurveChart(const CurveChart& chart, const QRectF& area, const ChartStyle& style,
-                            QPaintDevice* device);
+PlotMapping PlaceCurveChart(const CurveChart& chart, const QRectF& area, const ChartStyle& style, QPaintDevice* device);
 
 // Draws the chart into `area` and returns the texts it drew.
 ChartTexts DrawCurveChart(QPainter& painter, const QRectF& area, const CurveChart& chart, const ChartStyle& style);
