@@ -9,7 +9,6 @@
 //
 // While the window is open the main window's live computation is off and
 // its calibration group disabled; closing switches both on again.
-#include <array>
 #include <cstdint>
 
 #include "DialogWindow.h"
