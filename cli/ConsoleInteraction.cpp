@@ -61,6 +61,12 @@ Answer ConsoleInteraction::Ask(const std::string& text, bool withCancel) {
   std::cerr << text << (withCancel ? " [y/n/c] " : " [y/n] ") << std::flush;
   std::string reply;
   if (!std::getline(std::cin, reply)) reply.clear();
+  if (InterruptArrived()) {  // Ctrl+C ended the wait for the answer
+    std::cin.clear();
+    std::clearerr(stdin);
+    std::cerr << std::endl;
+    throw Interrupted();
+  }
   if (IsYes(reply)) return Answer::Yes;
   refused_ = true;
   const bool no = !reply.empty() && (reply[0] == 'n' || reply[0] == 'N');

@@ -3,13 +3,16 @@
 // asked on the terminal (or answered Yes by --yes, No when nobody can be
 // asked), and the file dialogs are answered by the file the command line
 // names. It remembers what happened, so a command can tell a failure the
-// shared code reported by message from a success.
+// shared code reported by message from a success. Ctrl+C is caught for its
+// lifetime: at a question it ends the command at once, during a transfer at
+// the next event pump (Interrupted, see Interrupt.h).
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Interaction.h"
+#include "Interrupt.h"
 
 class ConsoleInteraction : public Interaction {
  public:
@@ -39,6 +42,7 @@ class ConsoleInteraction : public Interaction {
  private:
   Answer Ask(const std::string& text, bool withCancel);
 
+  InterruptScope interrupts_;
   bool assumeYes_;
   bool refused_ = false;
   std::optional<std::string> file_;

@@ -1,16 +1,22 @@
 #pragma once
-// Ctrl+C during a recorder command: the first interrupt is noted and ends the
-// command at the next point where the transfers let pending events run, so
-// the shared code's clean-up still happens (the storage read-out is ended in
-// the recorder, the progress bar goes); a second one ends the program at once.
+// Ctrl+C during a command: the first interrupt is noted and ends the command
+// at the next point where the transfers let pending events run, so the
+// shared code's clean-up still happens (the storage read-out is ended in the
+// recorder, the progress bar goes), or at once when it comes while a question
+// waits for its answer; a second one ends the program at once. An
+// interrupted command exits with ExitInterrupted.
 #include <stdexcept>
+#include <string>
 
 class Interrupted : public std::runtime_error {
  public:
   Interrupted() : std::runtime_error("interrupted") {}
+  // `consequence` says what the interruption left behind in the recorder.
+  explicit Interrupted(const std::string& consequence) : std::runtime_error("interrupted: " + consequence) {}
 };
 
-// Catches SIGINT and SIGTERM for its lifetime.
+// Catches SIGINT and SIGTERM for its lifetime. An interrupt also ends a wait
+// for input (a read returns instead of being resumed).
 class InterruptScope {
  public:
   InterruptScope();
@@ -19,5 +25,7 @@ class InterruptScope {
   InterruptScope& operator=(const InterruptScope&) = delete;
 };
 
+// True once an interrupt has arrived.
+bool InterruptArrived();
 // Throws Interrupted once an interrupt has arrived.
 void ThrowIfInterrupted();

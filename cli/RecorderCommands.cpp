@@ -59,7 +59,6 @@ class RecorderSession {
 
  private:
   RecorderOptions options_;
-  InterruptScope interrupts_;
   ConsoleInteraction ui_;
   ConsoleProgress progress_;
   NoWindowHooks hooks_;
@@ -76,8 +75,9 @@ int Guarded(Work work) {
     Fail(std::string("range error: ") + e.what());
   } catch (const FloatError& e) {
     Fail(std::string("floating-point error: ") + e.what());
-  } catch (const Interrupted&) {
-    Fail("interrupted");
+  } catch (const Interrupted& e) {
+    Fail(e.what());
+    return ExitInterrupted;
   }
   return ExitFailed;
 }
@@ -224,12 +224,17 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
     if (session.Ui().MessageShown()) return ExitFailed;
     const Bytes sent = WrittenImageBytes();
     PrintChanges(onRecorder, sent, path, options.allChanges);
-    ::WriteSettingsCommand();
-    if (session.Ui().MessageShown()) return ExitFailed;
-    if (SettingsDirty) {
+    if (session.Ui().AskYesNo(ConfirmWriteQuestion) != Answer::Yes) {
       Fail("settings not written: not confirmed");
       return ExitFailed;
     }
+    session.Ui().AnswerNextQuestion(ConfirmWriteQuestion, Answer::Yes);
+    try {
+      ::WriteSettingsCommand();
+    } catch (const Interrupted&) {
+      throw Interrupted("the recorder holds a partly written settings image; write the settings again");
+    }
+    if (session.Ui().MessageShown()) return ExitFailed;
     std::cout << "Settings from " << VisiblePath(path) << " written to the recorder" << std::endl;
     if (options.noVerify) return ExitOk;
     return VerifyWrite(sent);
@@ -243,7 +248,13 @@ int RunDumpStorage(const std::string& path, const RecorderOptions& options) {
     if (!MayReplace(session, dumped)) return ExitFailed;
     if (!session.Connect(std::cerr)) return ExitFailed;
     session.Ui().AnswerFileDialogs(path);
-    ::DumpStorageCommand(session.Hooks());
+    try {
+      ::DumpStorageCommand(session.Hooks());
+    } catch (const Interrupted&) {
+      throw Interrupted(
+          "the recorder holds a new read-out stamp, but its read-out counters were not reset; read the storage "
+          "out again");
+    }
     if (session.Ui().MessageShown()) return ExitFailed;
     if (session.Ui().QuestionRefused()) {
       Fail(dumped + ": not replaced");

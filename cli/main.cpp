@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "ExitCodes.h"
+#include "Interrupt.h"
 #include "PrintCommand.h"
 
 #ifdef _WIN32
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("kameya7-cli"));
   try {
     return RunCommandLine(QCoreApplication::arguments(), &PrintSettingsRecord);
+  } catch (const Interrupted& e) {
+    std::cerr << "kameya7-cli: " << e.what() << std::endl;
+    return ExitInterrupted;
   } catch (const std::exception& e) {
     std::cerr << "kameya7-cli: " << e.what() << std::endl;
   }

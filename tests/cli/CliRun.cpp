@@ -28,6 +28,7 @@ std::string ReadText(const fs::path& path) {
 struct ChildPlan {
   std::vector<std::string> strings;  // argv then envp texts
   std::vector<char*> argv, envp;
+  std::string in = "/dev/null";
   std::string out, err;
 };
 
@@ -57,7 +58,7 @@ void BuildPlan(const std::vector<std::string>& args, const std::map<std::string,
 }
 
 [[noreturn]] void ExecChild(const ChildPlan& plan) {
-  const int in = open("/dev/null", O_RDONLY);
+  const int in = open(plan.in.c_str(), O_RDWR | O_NOCTTY);
   const int o = open(plan.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const int e = open(plan.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (in < 0 || o < 0 || e < 0) _exit(126);
@@ -68,12 +69,24 @@ void BuildPlan(const std::vector<std::string>& args, const std::map<std::string,
   _exit(127);
 }
 
+// A pseudo-terminal's master side; `slave` gets the path of its other side.
+int OpenTerminal(std::string& slave) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master)) {
+    throw std::runtime_error("no pseudo-terminal");
+  }
+  slave = ptsname(master);
+  return master;
+}
+
 }  // namespace
 
-RunningCli::RunningCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env)
+RunningCli::RunningCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                       CliInput input)
     : capture_(std::make_unique<TempDir>()) {
   ChildPlan plan;
   BuildPlan(args, env, plan);
+  if (input == CliInput::Terminal) terminal_ = OpenTerminal(plan.in);
   plan.out = capture_->Path("out");
   plan.err = capture_->Path("err");
   const pid_t child = fork();
@@ -84,6 +97,18 @@ RunningCli::RunningCli(const std::vector<std::string>& args, const std::map<std:
 
 RunningCli::~RunningCli() {
   if (pid_ > 0) Finish();
+  if (terminal_ >= 0) close(terminal_);
+}
+
+std::string RunningCli::ErrorSoFar() const { return ReadText(capture_->Path("err")); }
+
+bool RunningCli::WaitForError(const std::string& text, int seconds) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (ErrorSoFar().find(text) == std::string::npos) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    usleep(5000);
+  }
+  return true;
 }
 
 void RunningCli::Signal(int signal) {

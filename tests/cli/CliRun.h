@@ -22,14 +22,24 @@ struct CliResult {
 // `env` entries are set in the child (an empty value unsets the variable).
 CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
 
+// Where the program's standard input comes from: nothing (/dev/null), or a
+// pseudo-terminal, so that it asks its questions as on a technician's
+// terminal (nobody types: a test interrupts it there).
+enum class CliInput { None, Terminal };
+
 // The same in two steps, for a test that acts while the program runs.
 class RunningCli {
  public:
-  explicit RunningCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
+  explicit RunningCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
+                      CliInput input = CliInput::None);
   ~RunningCli();  // waits for the program if Finish was not called
   RunningCli(const RunningCli&) = delete;
   RunningCli& operator=(const RunningCli&) = delete;
   void Signal(int signal);
+  // What the program has written to stderr so far.
+  std::string ErrorSoFar() const;
+  // Waits (a generous bound) until stderr holds `text`; false if it never does.
+  bool WaitForError(const std::string& text, int seconds = 30) const;
   CliResult Finish();
   // Finish, killing the program when it has not ended within `seconds` (a
   // generous "does not hang" bound, not a measurement).
@@ -38,6 +48,7 @@ class RunningCli {
  private:
   std::unique_ptr<TempDir> capture_;
   int pid_ = -1;
+  int terminal_ = -1;  // the pseudo-terminal's master side, held open while the program runs
 };
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -368,11 +368,94 @@ TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
   dump.Signal(SIGINT);
   const CliResult r = dump.Finish();
   ASSERT_TRUE(r.exited);
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
+  EXPECT_EQ(r.code, 130);
+  EXPECT_EQ(r.err,
+            "kameya7-cli: interrupted: the recorder holds a new read-out stamp, but its read-out counters were not "
+            "reset; read the storage out again\n");
   EXPECT_EQ(recorder.StorageReadBegins(), 1);
   EXPECT_EQ(recorder.StorageReadEnds(), 1);
   EXPECT_EQ(entries(), 0);
+}
+
+// Ctrl+C while a question waits for its answer on the terminal ends the
+// command at once (exit 130): nothing more reaches the recorder, and the file
+// asked about stays as it was.
+TEST(RecorderCommandsInterrupted, AtAQuestionTheCommandEndsAtOnce) {
+  sim::Simulator recorder(StillCrane());
+  ASSERT_TRUE(recorder.Start());
+  TempDir dir;
+  const Bytes onRecorder =
+      recorder.WithMemories([](sim::Memories& m) { return Bytes(m.settings.begin(), m.settings.begin() + 4938); });
+  Bytes changed = onRecorder;
+  changed[3840] = static_cast<uint8_t>(onRecorder[3840] == 7 ? 8 : 7);
+  WriteBytes(dir.Path("changed.krn"), changed);
+  const Bytes existing = {1, 2, 3};
+  WriteBytes(dir.Path("s.nkp"), existing);
+  WriteBytes(dir.Path("record.pdf"), existing);
+  const std::string replace = "Такой файл существует ! Заменить ?";
+  struct Case {
+    std::vector<std::string> args;
+    std::string question;
+    std::string keptFile;  // stays as `existing`; "" for none
+  };
+  const std::vector<Case> cases = {
+      {{"dump-storage", dir.Path("s.nkp"), "--port", recorder.DevicePath()}, replace, dir.Path("s.nkp")},
+      {{"write-settings", dir.Path("changed.krn"), "--port", recorder.DevicePath()},
+       "Вы уверены в правильности установок ?",
+       ""},
+      {{"print", dir.Path("changed.krn"), "--output", dir.Path("record.pdf")}, replace, dir.Path("record.pdf")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    RunningCli run(c.args, {}, CliInput::Terminal);
+    ASSERT_TRUE(run.WaitForError(c.question + " [y/n] ")) << run.ErrorSoFar();
+    const std::size_t sent = recorder.ReceivedFrames().size();
+    run.Signal(SIGINT);
+    const CliResult r = run.FinishWithin(30);
+    ASSERT_TRUE(r.exited);
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(r.code, 130);
+    EXPECT_NE(r.err.find(c.question + " [y/n] \nkameya7-cli: interrupted\n"), std::string::npos) << r.err;
+    EXPECT_EQ(recorder.ReceivedFrames().size(), sent);
+    if (!c.keptFile.empty()) {
+      EXPECT_EQ(ReadBytes(c.keptFile), existing);
+    }
+  }
+  EXPECT_EQ(recorder.StorageReadBegins(), 0);
+  EXPECT_EQ(
+      recorder.WithMemories([](sim::Memories& m) { return Bytes(m.settings.begin(), m.settings.begin() + 4938); }),
+      onRecorder);
+}
+
+// Ctrl+C during the bulk write: the command says that the recorder holds a
+// partly written image, and that the write must be repeated.
+TEST(RecorderCommandsInterrupted, AWriteSaysTheImageIsPartlyWritten) {
+  sim::Options options = StillCrane();
+  options.paced = true;  // seconds for the write: time to interrupt it
+  sim::Simulator recorder(options);
+  ASSERT_TRUE(recorder.Start());
+  TempDir dir;
+  Bytes changed =
+      recorder.WithMemories([](sim::Memories& m) { return Bytes(m.settings.begin(), m.settings.begin() + 4938); });
+  for (std::size_t a = 3840; a < 3850; ++a) changed[a] = static_cast<uint8_t>(changed[a] ^ 1);
+  WriteBytes(dir.Path("changed.krn"), changed);
+  RunningCli write(
+      {"write-settings", dir.Path("changed.krn"), "--yes", "--no-verify", "--port", recorder.DevicePath()});
+  constexpr std::size_t kDownloadFrames = 618, kWriteFrames = 1235;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (recorder.ReceivedFrames().size() < kDownloadFrames + 100 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  write.Signal(SIGINT);
+  const CliResult r = write.FinishWithin(60);
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.code, 130);
+  EXPECT_NE(r.err.find("kameya7-cli: interrupted: the recorder holds a partly written settings image; write the "
+                       "settings again\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_LT(recorder.ReceivedFrames().size(), kDownloadFrames + kWriteFrames);
+  EXPECT_EQ(r.out.find("written to the recorder"), std::string::npos) << r.out;
 }
 
 // A lost reply is sent again on a reopened port: the whole settings file
@@ -464,7 +547,7 @@ TEST(RecorderCommandsInterrupted, SearchEndsWithinOneExchange) {
   find.Signal(SIGINT);
   const CliResult r = find.Finish();
   ASSERT_TRUE(r.exited);
-  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.code, 130);
   EXPECT_EQ(r.err, "kameya7-cli: interrupted\n");
   EXPECT_EQ(r.out.find("COM2"), std::string::npos) << r.out;
   EXPECT_LE(silent.ReceivedFrames().size(), sent + 1);
