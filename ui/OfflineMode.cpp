@@ -7,12 +7,16 @@
 #include <QPushButton>
 #include <QTimer>
 #include <exception>
+#include <initializer_list>
 #include <vector>
 
 #include "AddressMap.h"
 #include "BinaryFile.h"
 #include "DataFileCheck.h"
 #include "Interaction.h"
+#include "Just_Azimut_.h"
+#include "Just_Dlina_.h"
+#include "Just_Ugol_.h"
 #include "LiveValues.h"
 #include "ProgramFolder.h"
 #include "Progress.h"
@@ -20,6 +24,7 @@
 #include "SettingsImage.h"
 #include "StorageLayout.h"
 #include "Unit1.h"
+#include "Ves_.h"
 #include "Windows.h"
 
 namespace {
@@ -52,18 +57,38 @@ std::string FileName(const std::string& path) {
 
 // The capacity table and the mode names of a crane model are office work, so
 // offline the panel offers the capacity table dialog, whose button the
-// recorder's panel keeps hidden. Its row takes the place of the recorder
-// clock, which has nothing to show without a recorder.
+// recorder's panel keeps hidden, under "Грузоподъемность" in the crane
+// parameters' group. The recorder clock has nothing to show without a
+// recorder: its group goes, the crane parameters' group takes its place and
+// what lies below moves up, so the panel keeps no empty strip.
 void ShowCapacityTableButton(TForm1& form) {
   constexpr int kButtonPitch = 28;
-  form.GroupBox1->setEnabled(false);
-  form.GroupBox1->setVisible(false);
-  QGroupBox* box = form.GroupBox2;
-  box->setGeometry(box->x(), box->y() - kButtonPitch, box->width(), box->height() + kButtonPitch);
+  QGroupBox* clock = form.GroupBox1;
+  QGroupBox* crane = form.GroupBox2;
+  clock->setEnabled(false);
+  clock->setVisible(false);
+  const int rise = crane->y() - clock->y() - kButtonPitch;
+  crane->setGeometry(crane->x(), clock->y(), crane->width(), crane->height() + kButtonPitch);
   form.Button8->setText(QStringLiteral("Таблица грузоподъемности"));
   form.Button8->move(form.Button8->x(), form.Button1->y() + kButtonPitch);
   form.Button8->setVisible(true);
   for (QPushButton* below : {form.Button2, form.Button3}) below->move(below->x(), below->y() + kButtonPitch);
+  for (QWidget* below : std::initializer_list<QWidget*>{form.GroupBox3, form.Button12, form.Button10, form.Button11}) {
+    below->move(below->x(), below->y() - rise);
+  }
+  form.Panel1->resize(form.Panel1->width(), form.Panel1->height() - rise);
+}
+
+// The buttons that store what a sensor shows now as a setting: without a
+// recorder every live value is zero, and a calibration point of 0 V is no
+// calibration. The typed values stay editable.
+void DisableLiveValueCommands() {
+  for (TThreePointCalibrationForm* dialog :
+       std::initializer_list<TThreePointCalibrationForm*>{Just_Dlina_Form, Just_Ugol_Form, Just_Azimut_Form}) {
+    if (!dialog) continue;
+    for (QPushButton* takePoint : {dialog->Button1, dialog->Button2, dialog->Button3}) takePoint->setEnabled(false);
+  }
+  if (Ves_Form) Ves_Form->Button2->setEnabled(false);
 }
 
 }  // namespace
@@ -125,6 +150,7 @@ void StartMainWindowOffline(TForm1& form) {
   for (QPushButton* recorderButton : {form.Button10, form.Button11, form.Button12}) recorderButton->setEnabled(false);
   form.Button3->setEnabled(ImageByte(WeighingMethodAddr) != 0);
   ShowCapacityTableButton(form);
+  DisableLiveValueCommands();
   form.Panel1->resize(0, form.Panel1->height());
   form.Panel1->setVisible(true);
   form.Timer4->start();

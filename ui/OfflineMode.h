@@ -41,9 +41,11 @@ QString OfflineWindowTitle(const std::string& path);
 
 // The main window's first showing, offline: titles the window, disables the
 // recorder's commands (download, write, storage read-out, service
-// information, recording check, calibration check), stops the clock timer
-// and puts the capacity table's button where the clock display was, then
-// unfolds the panel at once.
+// information, recording check, calibration check) and the dialogs'
+// buttons that take a live value (the calibration points' "ЗАПИСАТЬ !", the
+// zero-load voltage's "ЗАПИСАТЬ ТЕКУЩЕЕ ЗНАЧЕНИЕ!"), stops the clock timer,
+// leaves the clock out of the panel and offers the capacity table's button
+// in the crane parameters' group, then unfolds the panel at once.
 void StartMainWindowOffline(TForm1& form);
 // After a settings file was loaded or saved offline: the window works on it.
 void ShowOfflineFile(TForm1& form, const std::string& path);

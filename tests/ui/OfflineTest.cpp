@@ -19,12 +19,16 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "AddressMap.h"
 #include "Cp1251.h"
 #include "ExtEdit.h"
 #include "Geometry_.h"
+#include "Just_Azimut_.h"
+#include "Just_Dlina_.h"
+#include "Just_Ugol_.h"
 #include "LiveValues.h"
 #include "MaxVes_.h"
 #include "OfflineMode.h"
@@ -34,6 +38,7 @@
 #include "StorageLayout.h"
 #include "UiTestMain.h"
 #include "Unit1.h"
+#include "Ves_.h"
 #include "WidgetActions.h"
 #include "Windows.h"
 
@@ -110,6 +115,44 @@ void OfflineTest::editsAndSavesTheFileWithoutTheRecorder() {
   for (QPushButton* dialogButton :
        {Form1->Button1, Form1->Button8, Form1->Button2, Form1->Button4, Form1->Button7, Form1->Button6})
     QVERIFY2(dialogButton->isVisible() && dialogButton->isEnabled(), qPrintable(dialogButton->text()));
+
+  // The panel: the capacity table under "Грузоподъемность" in the crane
+  // parameters' group, which takes the clock's place; no empty strip.
+  QCOMPARE(Form1->Button8->parentWidget(), Form1->GroupBox2);
+  QCOMPARE(Form1->Button8->y(), Form1->Button1->y() + 28);
+  QCOMPARE(Form1->Button8->text(), QStringLiteral("Таблица грузоподъемности"));
+  QCOMPARE(Form1->GroupBox2->y(), Form1->GroupBox1->y());
+  int bottom = 0;
+  for (QWidget* row : std::initializer_list<QWidget*>{Form1->GroupBox2, Form1->GroupBox3, Form1->Button12,
+                                                      Form1->Button10, Form1->Button11}) {
+    if (bottom != 0) QVERIFY2(row->y() - bottom <= 4, qPrintable(row->objectName() + row->property("text").toString()));
+    bottom = row->y() + row->height();
+  }
+  QVERIFY(Form1->Panel1->height() - bottom <= 6);
+
+  // No live value is taken as a setting: the take-point buttons are
+  // disabled; a typed point is stored as usual.
+  for (TThreePointCalibrationForm* dialog :
+       std::initializer_list<TThreePointCalibrationForm*>{Just_Dlina_Form, Just_Ugol_Form, Just_Azimut_Form}) {
+    dialog->show();
+    for (QPushButton* takePoint : {dialog->Button1, dialog->Button2, dialog->Button3}) {
+      QVERIFY2(takePoint->isVisible() && !takePoint->isEnabled(), qPrintable(dialog->windowTitle()));
+    }
+    QVERIFY(dialog->X1->isEnabled());
+  }
+  TypeInto(Just_Dlina_Form->X1, QStringLiteral("1.5"));
+  QCOMPARE(GetValue(LengthPointVoltsAddr[0]), 1.5L);
+  for (TThreePointCalibrationForm* dialog :
+       std::initializer_list<TThreePointCalibrationForm*>{Just_Dlina_Form, Just_Ugol_Form, Just_Azimut_Form}) {
+    dialog->X1->SetValue(1);
+    dialog->X2->SetValue(2);
+    dialog->X3->SetValue(3);
+    dialog->close();
+  }
+  Ves_Form->show();
+  QVERIFY(!Ves_Form->Button2->isEnabled());
+  QVERIFY(Ves_Form->S_min_min->isEnabled());
+  Ves_Form->close();
 
   // The geometry: a reference reach, written twice.
   ClickButton(Form1->Button1);
