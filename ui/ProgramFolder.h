@@ -1,9 +1,12 @@
 #pragma once
-// Where the file dialogs start: the program's own folder, or the user's
-// documents folder when the program's folder cannot be written (a program
-// installed under /usr/bin).
+// Where the file dialogs start: the program's own folder (offline, the
+// folder of the settings file worked on) when the user may write there;
+// otherwise the documents folder when it exists, else the home folder. Never
+// the folder the program happened to be started from.
 #include <QString>
 
-QString FileDialogFolder(const QString& programFolder);
+QString FileDialogFolder(const QString& preferred, const QString& documents, const QString& home);
+// The same with the user's documents and home folders.
+QString FileDialogFolder(const QString& preferred);
 // FileDialogFolder of the running program's folder.
 QString FileDialogFolder();

@@ -1,6 +1,9 @@
 // The windows around the main window: the progress window's blinking and
 // timer, the About window's version, the error report of the event
 // dispatch, and how file dialogs are set up.
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,7 +33,9 @@ class MainAuxiliaryWindowsTest : public QObject {
   void handlerErrorsAreReportedAndTheProgramGoesOn_data();
   void handlerErrorsAreReportedAndTheProgramGoesOn();
   void fileDialogFiltersInQtForm();
+  void fileDialogsStartInAWritableFolder_data();
   void fileDialogsStartInAWritableFolder();
+  void fileDialogsFallBackToTheUsersFolders();
 };
 
 void MainAuxiliaryWindowsTest::progressTimerRunsOnlyWhileShown() {
@@ -134,11 +139,60 @@ void MainAuxiliaryWindowsTest::fileDialogFiltersInQtForm() {
   QCOMPARE(QtDefaultSuffix(""), QString());
 }
 
+void MainAuxiliaryWindowsTest::fileDialogsStartInAWritableFolder_data() {
+  QTest::addColumn<QString>("preferred");  // names in a fresh folder: "" for none
+  QTest::addColumn<QString>("documents");
+  QTest::addColumn<QString>("expected");  // "home" for the home folder
+  const bool root = geteuid() == 0;       // root may write into a read-only folder
+  QTest::newRow("writable folder") << "program"
+                                   << "docs"
+                                   << "program";
+  QTest::newRow("read-only folder") << "read-only"
+                                    << "docs" << (root ? "read-only" : "docs");
+  QTest::newRow("missing folder") << "missing"
+                                  << "docs"
+                                  << "docs";
+  QTest::newRow("no documents folder") << "missing"
+                                       << "missing-docs"
+                                       << "home";
+  QTest::newRow("documents unknown") << "missing"
+                                     << ""
+                                     << "home";
+  QTest::newRow("no preferred folder") << ""
+                                       << "docs"
+                                       << "docs";
+}
+
 void MainAuxiliaryWindowsTest::fileDialogsStartInAWritableFolder() {
-  QTemporaryDir writable;
-  QCOMPARE(FileDialogFolder(writable.path()), QFileInfo(writable.path()).absoluteFilePath());
-  const QString missing = writable.filePath(QStringLiteral("no-such-folder"));
-  QVERIFY(FileDialogFolder(missing) != missing);
+  QFETCH(QString, preferred);
+  QFETCH(QString, documents);
+  QFETCH(QString, expected);
+  QTemporaryDir dir;
+  QDir(dir.path()).mkpath(QStringLiteral("program"));
+  QDir(dir.path()).mkpath(QStringLiteral("docs"));
+  QDir(dir.path()).mkpath(QStringLiteral("read-only"));
+  QVERIFY(
+      QFile::setPermissions(dir.filePath(QStringLiteral("read-only")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const auto in = [&](const QString& name) { return name.isEmpty() ? QString() : dir.filePath(name); };
+  const QString home = dir.filePath(QStringLiteral("home"));
+  QCOMPARE(FileDialogFolder(in(preferred), in(documents), home), expected == "home" ? home : in(expected));
+}
+
+// The user's own folders: ~/Documents when it exists, else home; never the
+// folder the program was started from.
+void MainAuxiliaryWindowsTest::fileDialogsFallBackToTheUsersFolders() {
+  QTemporaryDir home;
+  const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toUtf8());
+  qunsetenv("XDG_CONFIG_HOME");
+  const QString missing = home.filePath(QStringLiteral("no-such-folder"));
+  const QString withoutDocuments = FileDialogFolder(missing);
+  QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+  const QString withDocuments = FileDialogFolder(missing);
+  qputenv("HOME", savedHome);
+  if (!savedConfig.isEmpty()) qputenv("XDG_CONFIG_HOME", savedConfig);
+  QCOMPARE(withoutDocuments, home.path());
+  QCOMPARE(withDocuments, home.filePath(QStringLiteral("Documents")));
 }
 
 K7_UI_TEST_MAIN(MainAuxiliaryWindowsTest)
