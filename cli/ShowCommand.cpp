@@ -199,9 +199,13 @@ std::string HexRun(std::span<const uint8_t> image, int32_t address, int32_t size
 void AddModeNameRows(const SettingsFieldInstance& f, std::span<const uint8_t> a, std::span<const uint8_t> b,
                      std::vector<DiffRow>& rows) {
   const auto linesA = ModeNameLines(f, a), linesB = ModeNameLines(f, b);
+  // An empty or unreadable side: its value against the other's line count,
+  // then the other's lines one by one.
   if (linesA.empty() || linesB.empty()) {
-    rows.push_back({f.address, f.name, ValueText(f, a), ValueText(f, b)});
-    return;
+    const auto summary = [&](std::span<const uint8_t> image, const std::vector<std::string>& lines) {
+      return lines.empty() ? ValueText(f, image) : LinesText(lines.size());
+    };
+    rows.push_back({f.address, f.name, summary(a, linesA), summary(b, linesB)});
   }
   const std::size_t count = std::max(linesA.size(), linesB.size());
   for (std::size_t i = 0; i < count; ++i) {
@@ -243,9 +247,16 @@ std::vector<DiffRow> DiffRows(const std::vector<SettingsFieldInstance>& fields, 
   return rows;
 }
 
+// A cell wider than this (a long line of mode names) does not widen its
+// column; it only pushes the rest of its own row to the right.
+constexpr std::size_t AlignedCellWidthAtMost = 32;
+
 std::size_t ColumnWidth(const std::vector<DiffRow>& rows, const std::string& header, std::string DiffRow::*cell) {
   std::size_t width = DisplayWidth(header);
-  for (const DiffRow& row : rows) width = std::max(width, DisplayWidth(row.*cell));
+  for (const DiffRow& row : rows) {
+    const std::size_t cellWidth = DisplayWidth(row.*cell);
+    if (cellWidth <= AlignedCellWidthAtMost) width = std::max(width, cellWidth);
+  }
   return width;
 }
 

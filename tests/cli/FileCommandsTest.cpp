@@ -78,6 +78,43 @@ TEST(ShowCommand, ListsOnlyTheFieldsTwoFilesDifferIn) {
   EXPECT_NE(same.out.find("no differences"), std::string::npos) << same.out;
 }
 
+// Mode names on one side only, or one long line of them: the other rows keep
+// columns as wide as their own values.
+TEST(ShowCommand, LongModeNamesWidenNoOtherRow) {
+  const std::string longLine(100, 'A');
+  const struct {
+    const char* name;
+    std::string modeNamesB;  // "" for an empty text
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"empty on one side",
+       "",
+       {"     256  mode names          2 lines           (empty; length byte 0)",
+        "     256  mode names, line 1  \"Стрела 20 м   \"  (no line)",
+        "     256  mode names, line 2  \"Стрела 30 м   \"  (no line)",
+        "    3840  averaging           5                 8"}},
+      {"one long line",
+       longLine,
+       {"     256  mode names, line 1  \"Стрела 20 м   \"  \"" + longLine + "\"",
+        "     256  mode names, line 2  \"Стрела 30 м   \"  (no line)",
+        "    3840  averaging           5                 8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    Bytes a = SettingsFixture(), b = a;
+    b[ModeNamesAddr] = static_cast<uint8_t>(c.modeNamesB.size());
+    std::copy(c.modeNamesB.begin(), c.modeNamesB.end(), b.begin() + ModeNamesAddr + 1);
+    b[3840] = 8;
+    WriteBytes(dir.Path("a.krn"), a);
+    WriteBytes(dir.Path("b.krn"), b);
+    const CliResult r = RunCli({"show", dir.Path("a.krn"), dir.Path("b.krn")});
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.code, 0) << r.err;
+    for (const std::string& row : c.rows) EXPECT_NE(r.out.find(row + "\n"), std::string::npos) << row << "\n" << r.out;
+  }
+}
+
 TEST(ReportCommand, ShowsServiceInformationStatisticsAndTheLog) {
   TempDir dir;
   WriteBytes(dir.Path("s.nkp"), StorageFixture({{0, 0x05, FixtureStamp, 12.5, 3.25, 87.5, 270},
