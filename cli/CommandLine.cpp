@@ -85,7 +85,7 @@ void PrintOverview(std::ostream& out) {
          "kameya7-cli COMMAND --help shows the options of a command; no help or version option runs one.\n\n"
          "Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;\n"
          "            3 output written, but parts of the input are damaged (listed on stderr);\n"
-         "            130 interrupted (Ctrl+C).\n"
+         "            130 interrupted by Ctrl+C, 143 by SIGTERM.\n"
          "Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by ':' (Linux)\n"
          "             KAMEYA7_TRACE  file to which every frame sent and received is appended, time-stamped\n";
 }

@@ -11,14 +11,14 @@ volatile std::sig_atomic_t interruptRequested = 0;
 
 #ifdef _WIN32
 extern "C" void NoteInterrupt(int signal) {
-  interruptRequested = 1;
+  interruptRequested = signal;
   std::signal(signal, SIG_DFL);  // a second one ends the program
 }
 
 void Catch(int signal) { std::signal(signal, NoteInterrupt); }
 void Release(int signal) { std::signal(signal, SIG_DFL); }
 #else
-extern "C" void NoteInterrupt(int) { interruptRequested = 1; }
+extern "C" void NoteInterrupt(int signal) { interruptRequested = signal; }
 
 // Without SA_RESTART a read waiting at a question returns at once; with
 // SA_RESETHAND a second one ends the program.
@@ -52,6 +52,8 @@ InterruptScope::~InterruptScope() {
 }
 
 bool InterruptArrived() { return interruptRequested != 0; }
+
+int InterruptedExitCode() { return 128 + (interruptRequested != 0 ? static_cast<int>(interruptRequested) : SIGINT); }
 
 void ThrowIfInterrupted() {
   if (interruptRequested) throw Interrupted();

@@ -4,7 +4,7 @@
 // shared code's clean-up still happens (the storage read-out is ended in the
 // recorder, the progress bar goes), or at once when it comes while a question
 // waits for its answer; a second one ends the program at once. An
-// interrupted command exits with ExitInterrupted.
+// interrupted command exits with InterruptedExitCode().
 #include <stdexcept>
 #include <string>
 
@@ -27,5 +27,8 @@ class InterruptScope {
 
 // True once an interrupt has arrived.
 bool InterruptArrived();
+// What an interrupted command returns, as shells report a command a signal
+// ended: 128 + the signal's number (130 for Ctrl+C, 143 for SIGTERM).
+int InterruptedExitCode();
 // Throws Interrupted once an interrupt has arrived.
 void ThrowIfInterrupted();

@@ -77,7 +77,7 @@ int Guarded(Work work) {
     Fail(std::string("floating-point error: ") + e.what());
   } catch (const Interrupted& e) {
     Fail(e.what());
-    return ExitInterrupted;
+    return InterruptedExitCode();
   }
   return ExitFailed;
 }

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     return RunCommandLine(QCoreApplication::arguments(), &PrintSettingsRecord);
   } catch (const Interrupted& e) {
     std::cerr << "kameya7-cli: " << e.what() << std::endl;
-    return ExitInterrupted;
+    return InterruptedExitCode();
   } catch (const std::exception& e) {
     std::cerr << "kameya7-cli: " << e.what() << std::endl;
   }

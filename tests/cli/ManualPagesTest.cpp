@@ -185,8 +185,8 @@ TEST_P(ManualPage, ListsWhatTheHelpLists) {
   const std::string overview = Output(path + " --help");
   ASSERT_NE(overview.find("Usage: "), std::string::npos) << overview;
   Options help = HelpOptions(overview);
-  const std::set<std::string> commands = program.name == std::string("kameya7-cli") ? HelpCommands(overview)
-                                                                                     : std::set<std::string>{};
+  const std::set<std::string> commands =
+      program.name == std::string("kameya7-cli") ? HelpCommands(overview) : std::set<std::string>{};
   for (const std::string& command : commands) {
     const std::string commandHelp = Output(path + " " + command + " --help");
     ASSERT_NE(commandHelp.find("Usage: "), std::string::npos) << command << "\n" << commandHelp;

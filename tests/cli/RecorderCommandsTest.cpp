@@ -377,9 +377,9 @@ TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
   EXPECT_EQ(entries(), 0);
 }
 
-// Ctrl+C while a question waits for its answer on the terminal ends the
-// command at once (exit 130): nothing more reaches the recorder, and the file
-// asked about stays as it was.
+// Ctrl+C (or SIGTERM) while a question waits for its answer on the terminal
+// ends the command at once (exit 130, or 143): nothing more reaches the
+// recorder, and the file asked about stays as it was.
 TEST(RecorderCommandsInterrupted, AtAQuestionTheCommandEndsAtOnce) {
   sim::Simulator recorder(StillCrane());
   ASSERT_TRUE(recorder.Start());
@@ -392,11 +392,13 @@ TEST(RecorderCommandsInterrupted, AtAQuestionTheCommandEndsAtOnce) {
   const Bytes existing = {1, 2, 3};
   WriteBytes(dir.Path("s.nkp"), existing);
   WriteBytes(dir.Path("record.pdf"), existing);
+  WriteBytes(dir.Path("kept.krn"), existing);
   const std::string replace = "Такой файл существует ! Заменить ?";
   struct Case {
     std::vector<std::string> args;
     std::string question;
     std::string keptFile;  // stays as `existing`; "" for none
+    int signal = SIGINT;
   };
   const std::vector<Case> cases = {
       {{"dump-storage", dir.Path("s.nkp"), "--port", recorder.DevicePath()}, replace, dir.Path("s.nkp")},
@@ -404,17 +406,21 @@ TEST(RecorderCommandsInterrupted, AtAQuestionTheCommandEndsAtOnce) {
        "Вы уверены в правильности установок ?",
        ""},
       {{"print", dir.Path("changed.krn"), "--output", dir.Path("record.pdf")}, replace, dir.Path("record.pdf")},
+      {{"read-settings", dir.Path("kept.krn"), "--port", recorder.DevicePath()},
+       replace,
+       dir.Path("kept.krn"),
+       SIGTERM},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
     RunningCli run(c.args, {}, CliInput::Terminal);
     ASSERT_TRUE(run.WaitForError(c.question + " [y/n] ")) << run.ErrorSoFar();
     const std::size_t sent = recorder.ReceivedFrames().size();
-    run.Signal(SIGINT);
+    run.Signal(c.signal);
     const CliResult r = run.FinishWithin(30);
     ASSERT_TRUE(r.exited);
     EXPECT_FALSE(r.stopped);
-    EXPECT_EQ(r.code, 130);
+    EXPECT_EQ(r.code, 128 + c.signal);
     EXPECT_NE(r.err.find(c.question + " [y/n] \nkameya7-cli: interrupted\n"), std::string::npos) << r.err;
     EXPECT_EQ(recorder.ReceivedFrames().size(), sent);
     if (!c.keptFile.empty()) {
