@@ -34,5 +34,5 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "kameya7-cli: " << e.what() << std::endl;
   }
-  return 1;
+  return ExitFailed;
 }
