@@ -181,7 +181,7 @@ class ManualPage : public ::testing::TestWithParam<Program> {};
 
 TEST_P(ManualPage, ListsWhatTheHelpLists) {
   const Program& program = GetParam();
-  const std::string path = program.path;
+  const std::string path = std::string("'") + program.path + "'";  // through the shell
   const std::string overview = Output(path + " --help");
   ASSERT_NE(overview.find("Usage: "), std::string::npos) << overview;
   Options help = HelpOptions(overview);
