@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "BinaryFile.h"
@@ -82,18 +83,13 @@ int Guarded(Work work) {
   return ExitFailed;
 }
 
-// Asks whether the existing file at `path` may be replaced before anything
-// is sent to the recorder; the shared command's own question about it is
-// then answered as here. False when the file is to stay.
-bool MayReplace(RecorderSession& session, const std::string& path) {
-  if (!FileExists(path)) return true;
-  const Answer answer = session.Ui().AskYesNo(ReplaceFileQuestion);
-  if (answer != Answer::Yes) {
-    Fail(path + ": not replaced");
-    return false;
-  }
-  session.Ui().AnswerNextQuestion(ReplaceFileQuestion, Answer::Yes);
-  return true;
+// The output at `path` opened for the save before anything is sent to the
+// recorder: refused when it cannot be written (FileError), asked about when
+// it exists. Nothing when it is to stay.
+std::unique_ptr<OutputFile> OpenOutput(const std::string& path) {
+  auto file = OpenForSaving(path);
+  if (!file) Fail(path + ": not replaced");
+  return file;
 }
 
 // The settings download, as "Загрузить установки из регистратора" does it.
@@ -188,15 +184,11 @@ int RunReadSettings(const std::string& path, const RecorderOptions& options) {
   return Guarded([&] {
     RecorderSession session(options);
     const std::string saved = WithExtension(path, SettingsFileExtension);
-    if (!MayReplace(session, saved)) return ExitFailed;
+    const auto file = OpenOutput(saved);
+    if (!file) return ExitFailed;
     if (!session.Connect(std::cerr)) return ExitFailed;
     if (!Download(session)) return ExitFailed;
-    session.Ui().AnswerFileDialogs(path);
-    SaveSettingsFileCommand(session.Hooks());
-    if (SettingsChanged) {  // the save clears it; a refused replacement does not
-      Fail(saved + ": not replaced");
-      return ExitFailed;
-    }
+    SaveSettingsFile(*file, session.Hooks());
     std::cout << "Settings read from the recorder into " << VisiblePath(saved) << " (" << SettingsFileSize << " bytes)"
               << std::endl;
     return ExitOk;
@@ -245,21 +237,17 @@ int RunDumpStorage(const std::string& path, const RecorderOptions& options) {
   return Guarded([&] {
     RecorderSession session(options);
     const std::string dumped = WithExtension(path, StorageFileExtension);
-    if (!MayReplace(session, dumped)) return ExitFailed;
+    const auto file = OpenOutput(dumped);
+    if (!file) return ExitFailed;
     if (!session.Connect(std::cerr)) return ExitFailed;
-    session.Ui().AnswerFileDialogs(path);
     try {
-      ::DumpStorageCommand(session.Hooks());
+      ::DumpStorage(*file);
     } catch (const Interrupted&) {
       throw Interrupted(
           "the recorder holds a new read-out stamp, but its read-out counters were not reset; read the storage "
           "out again");
     }
     if (session.Ui().MessageShown()) return ExitFailed;
-    if (session.Ui().QuestionRefused()) {
-      Fail(dumped + ": not replaced");
-      return ExitFailed;
-    }
     std::cout << "Storage read from the recorder into " << VisiblePath(dumped) << " (" << StorageSize << " bytes)"
               << std::endl;
     return ExitOk;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "BinaryFile.h"
@@ -47,9 +48,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 // Why the record is not to be written to `output` (empty when it may be):
-// it is one of the files printed, not a file at all, or an existing file
-// the user does not let it replace ("Такой файл существует ! Заменить ?",
-// answered by --yes, refused when nobody can be asked).
+// it is one of the files printed, or not a file at all.
 std::string OutputRefusal(const PrintRequest& request) {
   const std::string& output = request.outputPath;
   if (SameFile(output, request.settingsPath)) return "is the settings file printed; choose another --output";
@@ -58,17 +57,30 @@ std::string OutputRefusal(const PrintRequest& request) {
   }
   int error = 0;
   switch (KindOfFile(output, error)) {
-    case FileKind::Missing: return {};
-    case FileKind::Regular: break;
+    case FileKind::Missing:
+    case FileKind::Regular: return {};
     case FileKind::Directory: return "is a directory, not a file";
     case FileKind::Fifo: return "is a named pipe, not a file";
     case FileKind::Device: return "is a device, not a file";
     case FileKind::Socket: return "is a socket, not a file";
     case FileKind::Other: return "is not a regular file";
   }
-  ConsoleInteraction ui(request.yes);
-  if (ui.AskYesNo(ReplaceFileQuestion) != Answer::Yes) return "not replaced";
   return {};
+}
+
+// The output opened for the save (see OpenForSaving): an existing file is
+// replaced only when the user lets it ("Такой файл существует ! Заменить ?",
+// answered by --yes, refused when nobody can be asked). Nothing, with the
+// reason told, when it is not to be written.
+std::unique_ptr<OutputFile> OpenOutput(const PrintRequest& request) {
+  ConsoleInteraction ui(request.yes);
+  try {
+    if (auto file = OpenForSaving(request.outputPath)) return file;
+    Fail(request.outputPath, "not replaced");
+  } catch (const FileError& e) {
+    std::cerr << "kameya7-cli: " << VisiblePath(e.what()) << std::endl;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -99,12 +111,13 @@ int PrintSettingsRecord(const PrintRequest& request) {
       BuildSettingsRecord(*settings, BaseName(request.settingsPath), storage ? &*storage : nullptr,
                           request.storagePath ? BaseName(*request.storagePath) : std::string(), printedAt);
   if (const std::string refusal = OutputRefusal(request); !refusal.empty()) return Fail(request.outputPath, refusal);
+  const auto file = OpenOutput(request);
+  if (!file) return ExitFailed;
   QByteArray pdf;
   if (!WriteRecordPdf(record, pdf, error)) return Fail(request.outputPath, error);
   try {
-    ReplaceFile(request.outputPath, [&pdf](OutputFile& file) {
-      file.Write(reinterpret_cast<const uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size()));
-    });
+    file->Write(reinterpret_cast<const uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size()));
+    file->Close();
   } catch (const FileError& e) {
     std::cerr << "kameya7-cli: " << VisiblePath(e.what()) << std::endl;
     return ExitFailed;

@@ -1,20 +1,20 @@
 #pragma once
-// Binary files of the settings layer. Paths are UTF-8. Every failure throws
-// FileError with a text that names the file and the system's reason.
+// Binary files of the settings layer, through the file system in use
+// (FileSystem.h). Paths are UTF-8. Every failure throws FileError with a text
+// that names the file and the system's reason.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "FileSystem.h"
+
 bool FileExists(const std::string& path);
 
-// What a path names, links followed.
-enum class FileKind { Missing, Regular, Directory, Fifo, Device, Socket, Other };
-
-// The kind of `path` without opening it; `error` is set (and Other given)
-// when the path cannot be examined.
+// The kind of `path` (links followed) without opening it; `error` is set
+// (and Other given) when the path cannot be examined.
 FileKind KindOfFile(const std::string& path, int& error);
 
 // Up to maxBytes bytes from the start of a regular file, or nothing with
@@ -29,15 +29,17 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<
 // path is not a regular file or cannot be read.
 std::vector<uint8_t> ReadFilePrefix(const std::string& path, std::size_t maxBytes);
 
-// The file at `path` replaced safely. The data go to a new temporary file
-// with a unique, unpredictable name in the target's folder, created
-// exclusively (never through a link); Close flushes it to the disk and
-// renames it over the target, so the target holds either its old bytes or
-// all the new ones. A target that is a symbolic link is replaced through the
-// link: the link stays and its target is replaced in its own folder. The new
-// file keeps the old one's permission bits (a new file gets the umask's).
-// A target the user may not write, or that is not a regular file, is refused
-// with the system's reason before anything is written. Destroyed without
+// The file at `path` replaced safely. Opening it proves the save can be
+// done before anything else happens: a link is followed only as
+// ResolveSaveTarget allows, a target that is not a regular file or that the
+// user may not write is refused with the system's reason, and the temporary
+// file is created, with a short unpredictable name of fixed length in the
+// target's folder, exclusively and never through a link, with the old file's
+// permission bits (a new file's: the umask's) before anything is written.
+// The messages name the path and, where a link was followed, the file it
+// leads to. Close flushes it to the disk and renames it over the target, so the
+// target holds either its old bytes or all the new ones; a link followed
+// stays, and its target is replaced in its own folder. Destroyed without
 // Close, the temporary file is removed and the target stays as it was.
 class OutputFile {
  public:
@@ -50,22 +52,23 @@ class OutputFile {
   // Flushes to the disk and puts the file in the target's place.
   void Close();
   const std::string& Path() const { return path_; }
+  // The file replaced: Path() with its links followed.
+  const std::string& Target() const { return target_; }
+  bool ReplacesExisting() const { return replaceExisting_; }
+  // "crane.krn → /home/tech/cranes/crane.krn" when Path() is a link; empty
+  // when the file replaced is the one named.
+  std::string LinkText() const;
 
  private:
   void Discard();
 
-  std::string path_;       // as given
-  std::string target_;     // the file replaced: path_ with links resolved
-  std::string temporary_;  // beside target_
-  std::FILE* file_ = nullptr;
-  std::size_t written_ = 0;
+  std::string path_;
+  std::string target_;
+  std::string shown_;  // in the messages: the path, and the target a link leads to
+  std::string temporary_;
+  std::unique_ptr<WritableFile> file_;
   bool replaceExisting_ = false;
 };
 
 // Replaces the file at `path` with what `write` writes, as OutputFile does.
 void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>& write);
-
-// Test seam: when set, consulted before each OutputFile::Write with the
-// file's path and the offset the write starts at; a non-zero errno value
-// makes that write fail with that reason.
-void SetFileWriteFault(std::function<int(const std::string& path, std::size_t offset)> fault);

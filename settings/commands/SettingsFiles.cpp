@@ -23,17 +23,11 @@ void LoadFile(const std::string& path, TransferHooks& hooks) {
   hooks.SettingsFileUsed(path);
 }
 
-void SaveFile(const std::string& path, TransferHooks& hooks) {
-  std::vector<uint8_t> bytes(SettingsFileSize);
-  CopyFromImage(0, bytes.data(), SettingsFileSize);
-  const ProgressGuard progress(SaveSettingsFileCaption);
-  ReplaceFile(path, [&](OutputFile& file) {
-    for (int32_t i = 0; i < SettingsFileSize; ++i) {
-      file.Write(&bytes[static_cast<std::size_t>(i)], 1);
-      Progress().SetPosition(ProgressOf(i));
-    }
-  });
-  hooks.SettingsFileUsed(path);
+void FinishSave() {
+  Progress().SetPosition(0);
+  UI().Beep();
+  Progress().Close();
+  SettingsChanged = false;
 }
 
 }  // namespace
@@ -77,14 +71,38 @@ void LoadSettingsFileCommand(TransferHooks& hooks) {
   UI().Beep();
 }
 
+std::string ReplaceQuestionFor(const OutputFile& file) {
+  const std::string link = file.LinkText();
+  return link.empty() ? std::string(ReplaceFileQuestion) : link + "\n" + ReplaceFileQuestion;
+}
+
+std::unique_ptr<OutputFile> OpenForSaving(const std::string& path) {
+  auto file = std::make_unique<OutputFile>(path);
+  if (file->ReplacesExisting() && UI().AskYesNo(ReplaceQuestionFor(*file)) == Answer::No) return nullptr;
+  return file;
+}
+
+void SaveSettingsFile(OutputFile& file, TransferHooks& hooks) {
+  std::vector<uint8_t> bytes(SettingsFileSize);
+  CopyFromImage(0, bytes.data(), SettingsFileSize);
+  {
+    const ProgressGuard progress(SaveSettingsFileCaption);
+    for (int32_t i = 0; i < SettingsFileSize; ++i) {
+      file.Write(&bytes[static_cast<std::size_t>(i)], 1);
+      Progress().SetPosition(ProgressOf(i));
+    }
+    file.Close();
+  }
+  hooks.SettingsFileUsed(file.Path());
+  FinishSave();
+}
+
 void SaveSettingsFileCommand(TransferHooks& hooks) {
   if (const auto chosen = UI().SaveFileDialog(SettingsSaveDialog(hooks.ProgramFolder()))) {
-    const std::string path = WithExtension(*chosen, SettingsFileExtension);
-    if (FileExists(path) && UI().AskYesNo(ReplaceFileQuestion) == Answer::No) return;
-    SaveFile(path, hooks);
+    const auto file = OpenForSaving(WithExtension(*chosen, SettingsFileExtension));
+    if (!file) return;
+    SaveSettingsFile(*file, hooks);
+    return;
   }
-  Progress().SetPosition(0);
-  UI().Beep();
-  Progress().Close();
-  SettingsChanged = false;
+  FinishSave();
 }

@@ -1,6 +1,7 @@
 #include "StorageDump.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,14 +14,12 @@
 
 namespace {
 
-// The storage file's name as the user chose it, or nothing when the command
-// is to end before talking to the recorder.
-std::optional<std::string> ChooseStorageFile(TransferHooks& hooks) {
+// The storage file the user chose, opened, or nothing when the command is
+// to end before talking to the recorder.
+std::unique_ptr<OutputFile> ChooseStorageFile(TransferHooks& hooks) {
   const auto chosen = UI().SaveFileDialog(StorageSaveDialog(hooks.ProgramFolder()));
-  if (!chosen || chosen->empty()) return std::nullopt;
-  std::string path = WithExtension(*chosen, StorageFileExtension);
-  if (FileExists(path) && UI().AskYesNo(ReplaceFileQuestion) == Answer::No) return std::nullopt;
-  return path;
+  if (!chosen || chosen->empty()) return nullptr;
+  return OpenForSaving(WithExtension(*chosen, StorageFileExtension));
 }
 
 // The discrete channels' messages, from the recorder's settings memory (not
@@ -91,9 +90,8 @@ class Readout {
   bool ended_ = false;
 };
 
-void ReadStorageInto(const std::string& path, Readout& readout) {
+void ReadStorageInto(OutputFile& file, Readout& readout) {
   const ProgressGuard progress(StorageDumpCaption);
-  OutputFile file(path);
   if (const auto failed = CopyStorageBlocks(file)) {
     UI().ShowMessage(StorageReadFailedMessage + std::to_string(*failed));
     Progress().Close();
@@ -120,12 +118,14 @@ FileDialogDescription StorageSaveDialog(const std::string& folder) {
 }
 
 void DumpStorageCommand(TransferHooks& hooks) {
-  const auto path = ChooseStorageFile(hooks);
-  if (!path) return;
+  if (const auto file = ChooseStorageFile(hooks)) DumpStorage(*file);
+}
+
+void DumpStorage(OutputFile& file) {
   Readout readout;
   try {
     PrepareReadout();
-    ReadStorageInto(*path, readout);
+    ReadStorageInto(file, readout);
   } catch (...) {
     readout.End();  // the recorder leaves its read-out mode in every case
     throw;

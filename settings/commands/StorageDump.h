@@ -5,6 +5,7 @@
 // per-read-out counters reset after a complete read-out.
 #include <string>
 
+#include "BinaryFile.h"
 #include "Interaction.h"
 #include "TransferHooks.h"
 
@@ -17,10 +18,14 @@ inline constexpr const char* StorageReadFailedMessage = "Ошибка чтени
 
 FileDialogDescription StorageSaveDialog(const std::string& folder);
 
-// "Прочитать данные накопителя в файл". Nothing is sent to the recorder
-// when the dialog is cancelled, the name is empty or the replacement of an
-// existing file is refused. A failed block shows the message with its
-// address and leaves the file with the blocks before it; the counters are
-// then not reset. FileError when the file cannot be created or written; the
-// recorder's read-out is ended all the same.
+// "Прочитать данные накопителя в файл". The chosen file is opened
+// (OpenForSaving) before anything is sent to the recorder: nothing is sent
+// when the dialog is cancelled, the name is empty, the file cannot be
+// written (FileError) or the replacement of an existing file is refused. A
+// failed block shows the message with its address and leaves the file with
+// the blocks before it; the counters are then not reset. FileError when the
+// file cannot be written; the recorder's read-out is ended all the same.
 void DumpStorageCommand(TransferHooks& hooks);
+
+// The same command's read-out into a file already opened by OpenForSaving.
+void DumpStorage(OutputFile& file);

@@ -10,6 +10,7 @@
 
 #include "CliRun.h"
 #include "Fixtures.h"
+#include "PlantedLink.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST(PrintCommand, RefusesWhatItCannotPrint) {
     int code;
     const char* err;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {{"print", dir.Path("crane.krn")}, 2, "print needs --output FILE.pdf"},
       {{"print", dir.Path("none.krn"), "--output", dir.Path("x.pdf")}, 1, "no such file"},
       {{"print", dir.Path("crane.krn"), "--storage", dir.Path("short.nkp"), "--output", dir.Path("x.pdf")},
@@ -114,6 +115,11 @@ TEST(PrintCommand, RefusesWhatItCannotPrint) {
        1,
        "Такой файл существует ! Заменить ? no (nobody to ask"},
   };
+  // Another user's link in a shared folder (only root can arrange one).
+  WriteBytes(dir.Path("victim"), Bytes(10, 'v'));
+  if (const auto planted = PlantForeignLink(dir.Path(""), "planted.pdf", dir.Path("victim"))) {
+    cases.push_back({{"print", dir.Path("crane.krn"), "--yes", "--output", *planted}, 1, "другой пользователь"});
+  }
   for (const Case& c : cases) {
     RunningCli cli(c.args);
     const CliResult r = cli.FinishWithin(60);
@@ -124,6 +130,7 @@ TEST(PrintCommand, RefusesWhatItCannotPrint) {
   EXPECT_EQ(ReadBytes(dir.Path("crane.krn")), SettingsFixture());
   EXPECT_EQ(ReadBytes(dir.Path("crane.nkp")), StorageFixture({}));
   EXPECT_EQ(ReadBytes(dir.Path("old.pdf")), Bytes(10, 'x'));
+  EXPECT_EQ(ReadBytes(dir.Path("victim")), Bytes(10, 'v'));
 
   const CliResult yes = RunCli({"print", dir.Path("crane.krn"), "--yes", "--output", dir.Path("old.pdf")});
   EXPECT_EQ(yes.code, 0) << yes.err;

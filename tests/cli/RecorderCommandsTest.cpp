@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "CliRun.h"
 #include "Fixtures.h"
+#include "PlantedLink.h"
 #include "Simulator.h"
 
 namespace {
@@ -331,6 +334,60 @@ TEST_F(RecorderCommands, DumpAndItsCsvReportHoldTheRecorderLog) {
     EXPECT_TRUE(std::equal(dumped.begin() + 2048, dumped.end(), m.storage.begin() + 2048));
     return 0;
   });
+}
+
+// An output that cannot be written is refused before the search: the
+// recorder's memories stay and nothing reaches the line.
+TEST_F(RecorderCommands, ARefusedOutputSendsNothing) {
+  const Bytes victim(10, 7);
+  WriteBytes(dir.Path("victim"), victim);
+  struct Case {
+    const char* what;
+    std::function<std::optional<std::string>(const std::string& name)> arrange;  // the path given
+  };
+  const std::vector<Case> cases = {
+      {"a named pipe",
+       [&](const std::string& name) -> std::optional<std::string> {
+         mkfifo(dir.Path(name).c_str(), 0600);
+         return dir.Path(name);
+       }},
+      {"a folder",
+       [&](const std::string& name) -> std::optional<std::string> {
+         std::filesystem::create_directory(dir.Path(name));
+         return dir.Path(name);
+       }},
+      {"a link to a device",
+       [&](const std::string& name) -> std::optional<std::string> {
+         std::filesystem::create_symlink("/dev/null", dir.Path(name));
+         return dir.Path(name);
+       }},
+      {"a read-only file (not as root)",
+       [&](const std::string& name) -> std::optional<std::string> {
+         if (geteuid() == 0) return std::nullopt;
+         WriteBytes(dir.Path(name), victim);
+         chmod(dir.Path(name).c_str(), 0444);
+         return dir.Path(name);
+       }},
+      {"another user's link in a shared folder (arranged as root)",
+       [&](const std::string& name) { return PlantForeignLink(dir.Path(""), name, dir.Path("victim")); }},
+  };
+  const Bytes before = recorder.WithMemories([](sim::Memories& m) { return m.storage; });
+  const char* commands[][2] = {{"read-settings", ".krn"}, {"dump-storage", ".nkp"}};
+  int n = 0;
+  for (const auto& command : commands) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(command[0]) + " to " + c.what);
+      const auto path = c.arrange("out" + std::to_string(n++) + command[1]);
+      if (!path) continue;
+      const CliResult r = Run({command[0], "--yes", *path});
+      EXPECT_EQ(r.code, 1) << r.err;
+      EXPECT_NE(r.err.find(*path), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find("Такой файл существует"), std::string::npos) << r.err;
+      EXPECT_TRUE(recorder.ReceivedFrames().empty());
+      EXPECT_EQ(ReadBytes(dir.Path("victim")), victim);
+    }
+  }
+  EXPECT_EQ(recorder.WithMemories([](sim::Memories& m) { return m.storage; }), before);
 }
 
 TEST_F(RecorderCommands, AFailedReadOutKeepsTheBlocksReadAndFails) {

@@ -15,14 +15,20 @@
 
 #include "BinaryFile.h"
 #include "Errors.h"
+#include "FaultyFiles.h"
 #include "TransferTestSupport.h"
 
 #ifndef _WIN32
 #include <grp.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+
+#include "PlantedLink.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -55,21 +61,15 @@ int ModeOf(const std::string& path) {
   return stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
-// Runs Save as an ordinary user: in a child process that has become nobody
-// when the tests run as root, here otherwise. Nothing when root has no such
-// account to become.
-std::optional<std::string> SaveUnprivileged(const std::string& path) {
-  if (geteuid() != 0) return Save(path);
-  const passwd* nobody = getpwnam("nobody");
-  if (!nobody) return std::nullopt;
-  const uid_t uid = nobody->pw_uid;
-  const gid_t gid = nobody->pw_gid;
+// Runs Save in a child process that `prepare` readies first (false: it could
+// not); the error text, or what went wrong with the child.
+std::string SaveInChild(const std::string& path, const std::function<bool()>& prepare) {
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return std::nullopt;
+  if (pipe(pipeFds) != 0) return "no pipe";
   const pid_t child = fork();
   if (child == 0) {
     close(pipeFds[0]);
-    if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(2);
+    if (!prepare()) _exit(2);
     const std::string error = Save(path);
     const bool sent = write(pipeFds[1], error.data(), error.size()) == static_cast<ssize_t>(error.size());
     _exit(sent ? 0 : 3);
@@ -85,12 +85,34 @@ std::optional<std::string> SaveUnprivileged(const std::string& path) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed with status " + std::to_string(status);
   return error;
 }
+
+// Runs Save as an ordinary user: in a child process that has become nobody
+// when the tests run as root, here otherwise. Nothing when root has no such
+// account to become.
+std::optional<std::string> SaveUnprivileged(const std::string& path) {
+  if (geteuid() != 0) return Save(path);
+  const passwd* nobody = getpwnam("nobody");
+  if (!nobody) return std::nullopt;
+  const uid_t uid = nobody->pw_uid;
+  const gid_t gid = nobody->pw_gid;
+  return SaveInChild(path, [&] { return setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0; });
+}
+
+// Makes the test's folder shared: sticky and writable by everyone, owned by
+// `owner` where the test may give it away (as root).
+void Share(const TempFolder& d, uid_t owner) {
+  if (geteuid() == 0) {
+    EXPECT_EQ(chown(d.Path().c_str(), owner, owner), 0);
+  }
+  chmod(d.Path().c_str(), 01777);
+}
 #endif
 
 struct SaveCase {
   const char* existing;  // what is at the target's name before the save
   std::function<void(const TempFolder&)> arrange;
   bool unprivileged;            // the save runs as an ordinary user
+  bool asRootOnly;              // only root can arrange it (a file of another owner)
   std::string refusal;          // part of the error text; empty when the save succeeds
   std::set<std::string> names;  // the folder's names afterwards: no temporary left
   std::function<void(const TempFolder&)> check;
@@ -99,6 +121,7 @@ struct SaveCase {
 const SaveCase SaveCases[] = {
     {"nothing",
      [](const TempFolder&) {},
+     false,
      false,
      "",
      {"t.krn"},
@@ -115,6 +138,7 @@ const SaveCase SaveCases[] = {
        chmod(d.File("t.krn").c_str(), 0600);
      },
      false,
+     false,
      "",
      {"t.krn"},
      [](const TempFolder& d) {
@@ -128,6 +152,7 @@ const SaveCase SaveCases[] = {
        chmod(d.File("real/crane.krn").c_str(), 0604);
        fs::create_symlink("real/crane.krn", d.File("t.krn"));
      },
+     false,
      false,
      "",
      {"real", "t.krn"},
@@ -147,6 +172,7 @@ const SaveCase SaveCases[] = {
        chmod(d.Path().c_str(), 0777);
      },
      true,
+     false,
      std::generic_category().message(EACCES),
      {"t.krn"},
      [](const TempFolder& d) { EXPECT_EQ(FileBytes(d.File("t.krn")), OldBytes); }},
@@ -159,6 +185,7 @@ const SaveCase SaveCases[] = {
        }
      },
      false,
+     false,
      "",
      {"t.krn", "victim", "t.krn.~tmp", "t.krn.tmp", ".t.krn.tmp", "t.krn~"},
      [](const TempFolder& d) {
@@ -166,8 +193,84 @@ const SaveCase SaveCases[] = {
        EXPECT_EQ(FileBytes(d.File("victim")), OldBytes);
        EXPECT_TRUE(fs::is_symlink(d.File("t.krn.~tmp")));
      }},
+    // Links, as the kernel's rule for shared folders would follow them.
+    {"one's own link in a shared folder",
+     [](const TempFolder& d) {
+       Share(d, geteuid());
+       fs::create_directory(d.File("real"));
+       WriteBytes(d.File("real/crane.krn"), OldBytes);
+       fs::create_symlink("real/crane.krn", d.File("t.krn"));
+     },
+     false,
+     false,
+     "",
+     {"real", "t.krn"},
+     [](const TempFolder& d) {
+       EXPECT_TRUE(fs::is_symlink(d.File("t.krn")));
+       EXPECT_EQ(FileBytes(d.File("real/crane.krn")), NewBytes);
+     }},
+    {"another user's link in a shared folder",
+     [](const TempFolder& d) {
+       Share(d, geteuid());
+       WriteBytes(d.File("victim"), OldBytes);
+       fs::create_symlink("victim", d.File("t.krn"));
+       EXPECT_EQ(lchown(d.File("t.krn").c_str(), PlanterUid, PlanterUid), 0);
+     },
+     false,
+     true,
+     "другой пользователь",
+     {"victim", "t.krn"},
+     [](const TempFolder& d) { EXPECT_EQ(FileBytes(d.File("victim")), OldBytes); }},
+    {"another user's link in a shared folder, saved as an ordinary user",
+     [](const TempFolder& d) {
+       Share(d, PlanterUid);  // the link is root's, the folder a third user's
+       WriteBytes(d.File("victim"), OldBytes);
+       chmod(d.File("victim").c_str(), 0666);  // the user may write it: the link is what is refused
+       fs::create_symlink("victim", d.File("t.krn"));
+     },
+     true,
+     true,
+     "другой пользователь",
+     {"victim", "t.krn"},
+     [](const TempFolder& d) { EXPECT_EQ(FileBytes(d.File("victim")), OldBytes); }},
+    {"the shared folder's owner's link",
+     [](const TempFolder& d) {
+       Share(d, PlanterUid);
+       WriteBytes(d.File("real"), OldBytes);
+       fs::create_symlink("real", d.File("t.krn"));
+       EXPECT_EQ(lchown(d.File("t.krn").c_str(), PlanterUid, PlanterUid), 0);
+     },
+     false,
+     true,
+     "",
+     {"real", "t.krn"},
+     [](const TempFolder& d) { EXPECT_EQ(FileBytes(d.File("real")), NewBytes); }},
+    {"a link to a missing file",
+     [](const TempFolder& d) {
+       fs::create_directory(d.File("real"));
+       fs::create_symlink("real/new.krn", d.File("t.krn"));
+     },
+     false,
+     false,
+     "",
+     {"real", "t.krn"},
+     [](const TempFolder& d) {
+       EXPECT_TRUE(fs::is_symlink(d.File("t.krn")));
+       EXPECT_EQ(FileBytes(d.File("real/new.krn")), NewBytes);
+     }},
+    {"a loop of links",
+     [](const TempFolder& d) {
+       fs::create_symlink("loop", d.File("t.krn"));
+       fs::create_symlink("t.krn", d.File("loop"));
+     },
+     false,
+     false,
+     std::generic_category().message(ELOOP),
+     {"loop", "t.krn"},
+     [](const TempFolder& d) { EXPECT_TRUE(fs::is_symlink(d.File("t.krn"))); }},
     {"a named pipe",
      [](const TempFolder& d) { ASSERT_EQ(mkfifo(d.File("t.krn").c_str(), 0600), 0); },
+     false,
      false,
      "это именованный канал, а не файл",
      {"t.krn"},  // refused without opening it: nothing waits for a reader
@@ -180,6 +283,7 @@ const SaveCase SaveCases[] = {
                        fs::perm_options::remove);
      },
      false,
+     false,
      " ",
      {"t.krn"},
      [](const TempFolder& d) {
@@ -189,6 +293,7 @@ const SaveCase SaveCases[] = {
 #endif
     {"a directory",
      [](const TempFolder& d) { fs::create_directory(d.File("t.krn")); },
+     false,
      false,
      std::generic_category().message(EISDIR),
      {"t.krn"},
@@ -204,6 +309,12 @@ TEST(SafeSave, EachKindOfExistingTarget) {
     TempFolder folder;
     c.arrange(folder);
     std::string error;
+#ifndef _WIN32
+    if (c.asRootOnly && geteuid() != 0) {
+      std::cout << "skipped (only root can arrange it): " << c.existing << std::endl;
+      continue;
+    }
+#endif
     if (c.unprivileged) {
 #ifndef _WIN32
       const auto result = SaveUnprivileged(folder.File("t.krn"));
@@ -230,5 +341,70 @@ TEST(SafeSave, EachKindOfExistingTarget) {
   umask(oldMask);
 #endif
 }
+
+// The temporary file never opens what is already at its name: a file there
+// stays as it was, a link there leads nowhere, and the save takes another
+// name.
+TEST(SafeSave, TheTemporaryIsCreatedExclusivelyAndNeverThroughALink) {
+  struct Case {
+    const char* planted;
+    std::function<void(const TempFolder&, const std::string& name)> plant;
+  };
+  const Case cases[] = {
+      {"a file", [](const TempFolder&, const std::string& name) { WriteBytes(name, OldBytes); }},
+#ifndef _WIN32
+      {"a link to another file",
+       [](const TempFolder& d, const std::string& name) { fs::create_symlink(d.File("victim"), name); }},
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    TempFolder folder;
+    WriteBytes(folder.File("victim"), OldBytes);
+    WriteBytes(folder.File("t.krn"), OldBytes);
+    std::string planted;
+    FaultyFiles files(SaveStep::None, {});
+    files.beforeCreate = [&](const std::string& temporary) {
+      if (!planted.empty()) return;
+      planted = temporary;
+      c.plant(folder, temporary);
+    };
+    EXPECT_EQ(Save(folder.File("t.krn")), "");
+    EXPECT_EQ(files.creates, 2);
+    EXPECT_EQ(FileBytes(folder.File("t.krn")), NewBytes);
+    EXPECT_EQ(FileBytes(folder.File("victim")), OldBytes);
+    EXPECT_EQ(FileBytes(planted), OldBytes);  // the file itself, or the victim through the link
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"t.krn", "victim", fs::path(planted).filename().string()}));
+  }
+}
+
+// The temporary's name is short: a name as long as a folder allows saves.
+TEST(SafeSave, ANameOfTheLongestLengthSaves) {
+  TempFolder folder;
+  const std::string name = std::string(251, 'x') + ".krn";
+  WriteBytes(folder.File(name), OldBytes);
+  EXPECT_EQ(Save(folder.File(name)), "");
+  EXPECT_EQ(FileBytes(folder.File(name)), NewBytes);
+  EXPECT_EQ(Names(folder.Path()), std::set<std::string>{name});
+}
+
+#ifndef _WIN32
+// The system refuses the last bytes (a full disk; here a file size limit):
+// the old file stays whole, for the bytes that did reach the temporary file
+// never take its place.
+TEST(SafeSave, ASaveRefusedItsLastBytesKeepsTheOldFile) {
+  TempFolder folder;
+  WriteBytes(folder.File("t.krn"), OldBytes);
+  const std::string error = SaveInChild(folder.File("t.krn"), [] {
+    const rlimit limit{4096, 4096};
+    std::signal(SIGXFSZ, SIG_IGN);
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  });
+  EXPECT_NE(error.find(std::generic_category().message(EFBIG)), std::string::npos) << error;
+  EXPECT_NE(error.find("\"" + folder.File("t.krn") + "\""), std::string::npos) << error;
+  EXPECT_EQ(FileBytes(folder.File("t.krn")), OldBytes);
+  EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"t.krn"});
+}
+#endif
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Settings files: what a save writes, what a load changes, the naming rule,
-// and that a failed save keeps the file it was to replace.
+// Settings files: what a save writes, what a load changes and the naming
+// rule (a failed save: SaveFailureTest).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +26,6 @@ class SettingsFileTest : public ::testing::Test {
     SettingsDirty = false;
     SettingsChanged = true;
   }
-  void TearDown() override { SetFileWriteFault(nullptr); }
 
   std::vector<uint8_t> image;
   ScriptedInteraction ui;
@@ -75,26 +74,6 @@ TEST_F(SettingsFileTest, ReplacingAnExistingFileAsksFirst) {
   SaveSettingsFileCommand(hooks);
   EXPECT_EQ(FileBytes(folder.File("crane.krn")).size(), 4938u);
   EXPECT_EQ(ui.questions, (std::vector<std::string>{ReplaceFileQuestion, ReplaceFileQuestion}));
-}
-
-TEST_F(SettingsFileTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
-  const std::vector<uint8_t> old = RandomBytes(4938, 9);
-  WriteBytes(folder.File("crane.krn"), old);
-  SetFileWriteFault([](const std::string&, std::size_t offset) { return offset == 2000 ? ENOSPC : 0; });
-  ui.saveFiles = {folder.File("crane.krn")};
-  ui.answers = {Answer::Yes};
-  try {
-    SaveSettingsFileCommand(hooks);
-    FAIL() << "no FileError";
-  } catch (const FileError& e) {
-    const std::string text = e.what();
-    EXPECT_NE(text.find(folder.File("crane.krn") + "\""), std::string::npos) << text;
-    EXPECT_NE(text.find(std::generic_category().message(ENOSPC)), std::string::npos) << text;
-  }
-  EXPECT_EQ(FileBytes(folder.File("crane.krn")), old);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // no temporary left
-  EXPECT_TRUE(SettingsChanged);
-  EXPECT_FALSE(progress.visible);
 }
 
 TEST_F(SettingsFileTest, LoadCopiesAtMost4946BytesFromTheStart) {

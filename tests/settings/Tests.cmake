@@ -7,6 +7,7 @@ set(K7_SETTINGS_TESTS
   LiveComputationTest.cpp
   LiveTickTest.cpp
   SafeSaveTest.cpp
+  SaveFailureTest.cpp
   SensitivityTest.cpp
   SettingsDecodeTest.cpp
   SettingsFileTest.cpp

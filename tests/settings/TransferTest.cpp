@@ -3,7 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <optional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "PlantedLink.h"
+#endif
 
 #include "Errors.h"
 #include "SettingsFiles.h"
@@ -179,17 +188,83 @@ TEST_F(TransferTest, StorageDumpSendsNothingUntilAFileIsChosen) {
   EXPECT_EQ(dialogSetup.initialFolder, hooks.folder);
 }
 
-TEST_F(TransferTest, StorageFileThatCannotBeCreatedEndsTheReadoutAndTellsWhy) {
-  ui.saveFiles = {folder.File("no-such-folder/dump")};
-  try {
-    DumpStorageCommand(hooks);
-    FAIL() << "no FileError";
-  } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find("no-such-folder/dump.nkp"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find(std::generic_category().message(ENOENT)), std::string::npos);
+// An output that cannot be written is refused before any question and
+// before anything is sent: the storage read-out and the settings save.
+TEST_F(TransferTest, AnOutputThatCannotBeWrittenIsRefusedBeforeAnythingIsSent) {
+  const std::vector<uint8_t> victim(10, 7);
+  WriteBytes(folder.File("victim"), victim);
+  struct Case {
+    const char* what;
+    std::function<std::optional<std::string>(const std::string& extension)> arrange;  // the name chosen
+    std::string reason;
+  };
+  const auto name = [this](const std::string& stem) {
+    return [this, stem](const std::string&) -> std::optional<std::string> { return folder.File(stem); };
+  };
+  std::vector<Case> cases = {
+      {"a folder that does not exist", name("no-such-folder/out"), std::generic_category().message(ENOENT)},
+      {"a folder",
+       [this](const std::string& extension) -> std::optional<std::string> {
+         std::filesystem::create_directory(folder.File("dir" + extension));
+         return folder.File("dir" + extension);
+       },
+       std::generic_category().message(EISDIR)},
+#ifndef _WIN32
+      {"a named pipe",
+       [this](const std::string& extension) -> std::optional<std::string> {
+         mkfifo(folder.File("pipe" + extension).c_str(), 0600);
+         return folder.File("pipe" + extension);
+       },
+       "именованный канал"},
+      {"a link to a device",
+       [this](const std::string& extension) -> std::optional<std::string> {
+         std::filesystem::create_symlink("/dev/null", folder.File("null" + extension));
+         return folder.File("null" + extension);
+       },
+       "устройство"},
+      {"a read-only file (only where rights bind: not as root)",
+       [this, &victim](const std::string& extension) -> std::optional<std::string> {
+         if (geteuid() == 0) return std::nullopt;
+         WriteBytes(folder.File("ro" + extension), victim);
+         chmod(folder.File("ro" + extension).c_str(), 0444);
+         return folder.File("ro" + extension);
+       },
+       std::generic_category().message(EACCES)},
+      {"another user's link in a shared folder (arranged as root only)",
+       [this](const std::string& extension) {
+         return PlantForeignLink(folder.Path(), "planted" + extension, folder.File("victim"));
+       },
+       "другой пользователь"},
+#endif
+  };
+  struct Command {
+    const char* what;
+    const char* extension;
+    std::function<void()> run;
+  } commands[] = {
+      {"storage read-out", ".nkp", [this] { DumpStorageCommand(hooks); }},
+      {"settings save", ".krn", [this] { SaveSettingsFileCommand(hooks); }},
+  };
+  for (const Command& command : commands) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(command.what) + " to " + c.what);
+      const auto path = c.arrange(command.extension);
+      if (!path) continue;
+      ui.saveFiles = {*path};
+      std::string error;
+      try {
+        command.run();
+      } catch (const FileError& e) {
+        error = e.what();
+      }
+      EXPECT_NE(error.find("\"" + *path), std::string::npos) << error;
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+      EXPECT_TRUE(ui.questions.empty());
+      EXPECT_TRUE(line.sim.ReceivedFrames().empty());
+      EXPECT_EQ(FileBytes(folder.File("victim")), victim);
+      EXPECT_FALSE(progress.visible);
+    }
   }
-  EXPECT_EQ(line.sim.StorageReadEnds(), 1);
-  EXPECT_FALSE(progress.visible);
 }
 
 // The two settings flags after each command that completes on a working line.
