@@ -127,9 +127,9 @@ class Win32FileSystem final : public FileSystem {
   }
 
   std::error_code ProbeWrite(const std::string& path, FileStatus& status) override {
-    const HANDLE probe = CreateFileW(PathFromUtf8(path).c_str(), GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE probe =
+        CreateFileW(PathFromUtf8(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (probe == INVALID_HANDLE_VALUE) return LastError();
     CloseHandle(probe);
     status = {};
@@ -140,8 +140,8 @@ class Win32FileSystem final : public FileSystem {
   std::error_code Create(const std::string& path, const FileStatus*, std::unique_ptr<WritableFile>& file) override {
     // CREATE_NEW fails on any existing name, a link included. ReplaceFileW
     // later gives the new file the old one's attributes and security.
-    const HANDLE handle = CreateFileW(PathFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(PathFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return LastError();
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_WRONLY);
     std::FILE* stream = fd >= 0 ? _fdopen(fd, "wb") : nullptr;
