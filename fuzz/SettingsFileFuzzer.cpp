@@ -1,15 +1,16 @@
 // A crane settings file (.krn) of any content and length: it loads into the
 // image byte for byte (at most 4946 bytes, the rest of the image kept), every
 // mapped field decodes to text, the live values compute from it, and saving
-// it again writes exactly image bytes 0..4937.
+// it again writes exactly image bytes 0..4937, with no temporary file left.
+// The files are in memory (MemoryFiles), through the program's own load and
+// save.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "FuzzCheck.h"
 #include "FuzzInteraction.h"
 #include "LiveComputation.h"
+#include "MemoryFiles.h"
 #include "SettingsDecode.h"
 #include "SettingsFiles.h"
 #include "SettingsImage.h"
@@ -19,16 +20,17 @@ namespace {
 
 constexpr uint8_t kBefore = 0x5A;
 
+MemoryFiles& Memory() {
+  static MemoryFiles files("/memory");
+  UseFileSystem(&files);
+  return files;
+}
+
 struct NoWindows final : TransferHooks {
   void SetRecordingCheckEnabled(bool) override {}
   void CloseWindowsForFileLoad() override {}
-  std::string ProgramFolder() override { return FuzzFolder(); }
+  std::string ProgramFolder() override { return Memory().Folder(); }
 };
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void CheckLoaded(const uint8_t* data, std::size_t size) {
   const std::size_t loaded = std::min<std::size_t>(size, SettingsImageSize);
@@ -44,8 +46,9 @@ void DecodeEverything(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(!FieldValueText(field, file).empty());
     FieldBytesHex(field, file);
   }
-  const std::vector<uint8_t> zeros(SettingsImageSize, 0);
-  DiffSettingsImages(ExpandSettingsFields(), file, zeros);
+  static const auto comparedFields = ExpandSettingsFields();
+  static const std::vector<uint8_t> zeros(SettingsImageSize, 0);
+  DiffSettingsImages(comparedFields, file, zeros);
 }
 
 void ComputeLive(const uint8_t* data, std::size_t size) {
@@ -61,11 +64,11 @@ void ComputeLive(const uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FuzzInteraction ui;
   NoWindows windows;
-  const std::string path = FuzzFolder() + "/input.krn";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  MemoryFiles& files = Memory();
+  const std::string path = files.Folder() + "/input.krn";
+  const std::string savedPath = files.Folder() + "/saved.krn";
+  files.files.clear();
+  files.files[path].assign(data, data + size);
   SettingsImage.fill(kBefore);
   SettingsDirty = false;
   SettingsChanged = true;
@@ -75,9 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   DecodeEverything(data, size);
   ComputeLive(data, size);
 
-  ui.savePath = FuzzFolder() + "/saved.krn";
+  ui.savePath = savedPath;
   SaveSettingsFileCommand(windows);
-  const auto saved = ReadAll(*ui.savePath);
+  FUZZ_CHECK(files.files.size() == 2);  // the input and the saved file: no temporary left
+  const auto& saved = files.files[savedPath];
   FUZZ_CHECK(saved.size() == static_cast<std::size_t>(SettingsFileSize));
   FUZZ_CHECK(std::equal(saved.begin(), saved.end(), SettingsImage.begin()));
   FUZZ_CHECK(!SettingsChanged);
