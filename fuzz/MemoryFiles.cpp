@@ -56,7 +56,9 @@ std::error_code MemoryFiles::Read(const std::string& path, std::size_t maxBytes,
   return {};
 }
 
-std::error_code MemoryFiles::ProbeWrite(const std::string& path, FileStatus& status) { return Examine(path, false, status); }
+std::error_code MemoryFiles::ProbeWrite(const std::string& path, FileStatus& status) {
+  return Examine(path, false, status);
+}
 
 std::error_code MemoryFiles::Create(const std::string& path, const FileStatus*, std::unique_ptr<WritableFile>& file) {
   if (path.rfind(folder_ + "/", 0) != 0) return Error(std::errc::no_such_file_or_directory);

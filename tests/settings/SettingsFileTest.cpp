@@ -76,6 +76,21 @@ TEST_F(SettingsFileTest, ReplacingAnExistingFileAsksFirst) {
   EXPECT_EQ(ui.questions, (std::vector<std::string>{ReplaceFileQuestion, ReplaceFileQuestion}));
 }
 
+#ifndef _WIN32
+TEST_F(SettingsFileTest, ReplacingThroughALinkNamesTheFileReplaced) {
+  std::filesystem::create_directory(folder.File("cranes"));
+  WriteBytes(folder.File("cranes/crane.krn"), std::vector<uint8_t>(100, 1));
+  std::filesystem::create_symlink("cranes/crane.krn", folder.File("crane.krn"));
+  ui.saveFiles = {folder.File("crane.krn")};
+  ui.answers = {Answer::Yes};
+  SaveSettingsFileCommand(hooks);
+  EXPECT_EQ(ui.questions, std::vector<std::string>{"crane.krn → " + folder.File("cranes/crane.krn") +
+                                                   "\nТакой файл существует ! Заменить ?"});
+  EXPECT_EQ(FileBytes(folder.File("cranes/crane.krn")).size(), 4938u);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.File("crane.krn")));
+}
+#endif
+
 TEST_F(SettingsFileTest, LoadCopiesAtMost4946BytesFromTheStart) {
   struct Case {
     std::size_t fileSize;

@@ -3,7 +3,9 @@
 // service action and the File and "?" menus. One started program serves
 // every case.
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -12,9 +14,13 @@
 #include <QTimer>
 #include <memory>
 
+#include <sys/stat.h>
+
+#include "Application.h"
 #include "CommandCodes.h"
 #include "DateTimeText.h"
 #include "Info_.h"
+#include "PlantedLink.h"
 #include "Pribor_Fun.h"
 #include "ProgramFixture.h"
 #include "ProgramFolder.h"
@@ -51,6 +57,8 @@ class MainWindowTest : public QObject {
   void serviceActionNeedsShiftCtrlAltAndTheRightButton_data();
   void serviceActionNeedsShiftCtrlAltAndTheRightButton();
   void saveMenuItemSavesToTheChosenFile();
+  void fileMenuRefusesAnOutputItCannotWriteBeforeAnything_data();
+  void fileMenuRefusesAnOutputItCannotWriteBeforeAnything();
   void helpMenuItemApologises();
 
  private:
@@ -197,6 +205,54 @@ void MainWindowTest::saveMenuItemSavesToTheChosenFile() {
   QVERIFY(saved.exists());
   QCOMPARE(saved.size(), qint64{4938});
   QVERIFY(!SettingsChanged);
+}
+
+void MainWindowTest::fileMenuRefusesAnOutputItCannotWriteBeforeAnything_data() {
+  QTest::addColumn<bool>("storage");  // "Прочитать данные накопителя в файл", else the settings save
+  QTest::addColumn<bool>("planted");  // another user's link in a shared folder, else a named pipe
+  QTest::newRow("storage read-out to a named pipe") << true << false;
+  QTest::newRow("settings save to a named pipe") << false << false;
+  QTest::newRow("storage read-out through another user's link") << true << true;
+  QTest::newRow("settings save through another user's link") << false << true;
+}
+
+// The message names the output and says why; no question is asked, the
+// recorder's storage is neither read nor changed, the link's target stays.
+void MainWindowTest::fileMenuRefusesAnOutputItCannotWriteBeforeAnything() {
+  QFETCH(bool, storage);
+  QFETCH(bool, planted);
+  const std::string extension = storage ? ".nkp" : ".krn";
+  const std::string folder = QFileInfo(f_->TempPath(QStringLiteral("x"))).path().toStdString();
+  const std::string victim = folder + "/victim";
+  QFile victimFile(QString::fromStdString(victim));
+  QVERIFY(victimFile.open(QIODevice::WriteOnly));
+  victimFile.write("old");
+  victimFile.close();
+  std::string path;
+  std::string message;
+  if (planted) {
+    const auto link = PlantForeignLink(folder, "planted" + extension, victim);
+    if (!link) QSKIP("only root can give a link another owner");
+    path = *link;
+    message = "Не удаётся записать файл \"" + path +
+              "\": это символическая ссылка, которую создал другой пользователь в общей папке \"" + folder +
+              "/shared\"; по таким ссылкам файлы не сохраняются";
+  } else {
+    path = folder + "/pipe" + extension;
+    QCOMPARE(mkfifo(path.c_str(), 0600), 0);
+    message = "Не удаётся записать файл \"" + path + "\": это именованный канал, а не файл";
+  }
+  const auto before = f_->Sim().WithMemories([](sim::Memories& m) { return m.storage; });
+  f_->ui.saveFiles = {path};
+  f_->ui.expectedMessages = {message};
+  RunReportingErrors([&] { TriggerMenuItem(storage ? Form1->N8 : Form1->N5); });
+
+  QCOMPARE(f_->ui.messages, std::vector<std::string>{message});
+  QVERIFY(f_->ui.questions.empty());
+  QCOMPARE(f_->Sim().StorageReadBegins(), 0);
+  QVERIFY(f_->Sim().WithMemories([](sim::Memories& m) { return m.storage; }) == before);
+  QVERIFY(victimFile.open(QIODevice::ReadOnly));
+  QCOMPARE(victimFile.readAll(), QByteArray("old"));
 }
 
 void MainWindowTest::helpMenuItemApologises() {
