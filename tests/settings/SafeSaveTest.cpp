@@ -306,15 +306,15 @@ TEST(SafeSave, EachKindOfExistingTarget) {
 #endif
   for (const SaveCase& c : SaveCases) {
     SCOPED_TRACE(c.existing);
-    TempFolder folder;
-    c.arrange(folder);
-    std::string error;
 #ifndef _WIN32
     if (c.asRootOnly && geteuid() != 0) {
       std::cout << "skipped (only root can arrange it): " << c.existing << std::endl;
       continue;
     }
 #endif
+    TempFolder folder;
+    c.arrange(folder);
+    std::string error;
     if (c.unprivileged) {
 #ifndef _WIN32
       const auto result = SaveUnprivileged(folder.File("t.krn"));
