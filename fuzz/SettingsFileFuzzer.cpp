@@ -1,7 +1,8 @@
 // A crane settings file (.krn) of any content and length: it loads into the
-// image byte for byte (at most 4946 bytes, the rest of the image kept), every
-// mapped field decodes to text, the live values compute from it, and saving
-// it again writes exactly image bytes 0..4937, with no temporary file left.
+// image byte for byte (at most 4946 bytes, the rest of the image kept), the
+// live values compute from it, and saving it again writes exactly image
+// bytes 0..4937, with no temporary file left. (Its fields' texts:
+// SettingsFieldsFuzzer.)
 // The files are in memory (MemoryFiles), through the program's own load and
 // save.
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "FuzzInteraction.h"
 #include "LiveComputation.h"
 #include "MemoryFiles.h"
-#include "SettingsDecode.h"
 #include "SettingsFiles.h"
 #include "SettingsImage.h"
 #include "SettingsView.h"
@@ -39,18 +39,6 @@ void CheckLoaded(const uint8_t* data, std::size_t size) {
   FUZZ_CHECK(SettingsDirty && !SettingsChanged);
 }
 
-void DecodeEverything(const uint8_t* data, std::size_t size) {
-  static const auto fields = ExpandSettingsFields(true);
-  const std::span<const uint8_t> file(data, size);
-  for (const auto& field : fields) {
-    FUZZ_CHECK(!FieldValueText(field, file).empty());
-    FieldBytesHex(field, file);
-  }
-  static const auto comparedFields = ExpandSettingsFields();
-  static const std::vector<uint8_t> zeros(SettingsImageSize, 0);
-  DiffSettingsImages(comparedFields, file, zeros);
-}
-
 void ComputeLive(const uint8_t* data, std::size_t size) {
   LiveReadings readings;
   for (std::size_t k = 0; k < readings.adc.size() && 2 * k + 1 < size; ++k)
@@ -75,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   ui.openPath = path;
   LoadSettingsFileCommand(windows);
   CheckLoaded(data, size);
-  DecodeEverything(data, size);
   ComputeLive(data, size);
 
   ui.savePath = savedPath;
