@@ -34,7 +34,8 @@ constexpr std::array<CommandDescription, 8> Commands = {{
     {"write-settings", "FILE.krn", "the settings file to send to the recorder", 1, 1, Kind::Recorder,
      "Writes a settings file to the recorder's settings memory. First lists the fields the write changes on the "
      "recorder (only their count beyond 40, unless --all-changes), then asks unless --yes; refuses a file that is "
-     "not 4938 bytes long or holds damaged fields unless --force. Afterwards reads the settings memory back and "
+     "not 4938 bytes long or holds damaged fields unless --force (which sends bytes 0..4939 of a longer file and says "
+     "which it leaves out). Afterwards reads the settings memory back and "
      "prints \"verified\", or the fields the recorder did not take (exit 1); --no-verify leaves that out."},
     {"dump-storage", "FILE.nkp", "the storage file to write", 1, 1, Kind::Recorder,
      "Reads the recorder's whole data storage into a storage file, with the same stamps and counter resets as the "

@@ -98,30 +98,39 @@ bool Download(RecorderSession& session) {
   return !session.Ui().MessageShown();
 }
 
-// Why the settings file at `path` is not to be written (empty when it is).
-std::string WriteRefusal(const std::string& path, const RecorderOptions& options) {
-  std::string error;
-  const auto bytes = ReadInputFile(path, static_cast<std::size_t>(StorageSize) + 1, error);
-  if (!bytes) return path + ": " + error;
-  if (bytes->empty()) return path + ": the file is empty";
-  if (options.force) return {};
-  if (bytes->size() != static_cast<std::size_t>(SettingsFileSize)) {
-    std::string problem = SettingsFileSizeProblem(bytes->size());
-    if (problem.empty()) {
-      problem =
-          std::to_string(bytes->size()) + " bytes, a saved settings file holds " + std::to_string(SettingsFileSize);
-    }
-    return path + ": " + problem + "; --force writes it all the same";
-  }
-  const auto damage = SettingsDamage(*bytes);
-  if (!damage.empty()) return path + ": " + VisibleText(damage.front()) + "; --force writes it all the same";
-  return {};
-}
-
 using Bytes = std::vector<uint8_t>;
 
 // What the bulk write sends: image bytes 0..4939, in 1235 long words.
 constexpr int32_t WrittenSpan = (SettingsSpan + SettingsLongSize - 1) / SettingsLongSize * SettingsLongSize;
+
+// Why the settings file at `path` is not to be written (empty when it is).
+std::string WriteRefusal(const std::string& path, const std::optional<InputBytes>& input, const std::string& error,
+                         const RecorderOptions& options) {
+  if (!input) return path + ": " + error;
+  if (input->fileSize == 0) return path + ": the file is empty";
+  if (options.force) return {};
+  if (input->fileSize != static_cast<uint64_t>(SettingsFileSize)) {
+    std::string problem = SettingsFileSizeProblem(input->fileSize);
+    if (problem.empty()) {
+      problem =
+          std::to_string(input->fileSize) + " bytes, a saved settings file holds " + std::to_string(SettingsFileSize);
+    }
+    return path + ": " + problem + "; --force writes it all the same";
+  }
+  const auto damage = SettingsDamage(input->bytes);
+  if (!damage.empty()) return path + ": " + VisibleText(damage.front()) + "; --force writes it all the same";
+  return {};
+}
+
+// The file's bytes the write does not send (those past the settings memory
+// it writes), as a note for --force; empty when it sends them all.
+std::string UnsentNote(const std::string& path, uint64_t fileSize) {
+  const auto sent = static_cast<uint64_t>(WrittenSpan);
+  if (fileSize <= sent) return {};
+  return path + ": " + std::to_string(fileSize - sent) + " bytes of the file are not sent (bytes " +
+         std::to_string(sent) + ".." + std::to_string(fileSize - 1) + "): the recorder's settings take bytes 0.." +
+         std::to_string(sent - 1);
+}
 
 Bytes WrittenImageBytes() { return Bytes(SettingsImage.begin(), SettingsImage.begin() + WrittenSpan); }
 
@@ -138,8 +147,9 @@ void PrintChanges(const Bytes& onRecorder, const Bytes& fromFile, const std::str
   }
 }
 
-// Reads the whole settings memory back and compares it with what was sent.
-ExitCode VerifyWrite(const Bytes& sent) {
+// Reads the whole settings memory back and compares it with what was sent;
+// `unsent`: the file held more than that.
+ExitCode VerifyWrite(const Bytes& sent, bool unsent) {
   std::optional<int32_t> failedBlock;
   {
     const ProgressGuard progress(DownloadSettingsCaption);
@@ -153,7 +163,11 @@ ExitCode VerifyWrite(const Bytes& sent) {
   }
   const Bytes readBack = WrittenImageBytes();
   if (readBack == sent) {
-    std::cout << "verified" << std::endl;
+    if (unsent) {
+      std::cout << "verified: the recorder holds the " << sent.size() << " bytes sent" << std::endl;
+    } else {
+      std::cout << "verified" << std::endl;
+    }
     return ExitOk;
   }
   const std::size_t count = CountSettingsDifferences(sent, readBack);
@@ -197,10 +211,13 @@ int RunReadSettings(const std::string& path, const RecorderOptions& options) {
 
 int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
   return Guarded([&] {
-    if (const std::string refusal = WriteRefusal(path, options); !refusal.empty()) {
+    std::string error;
+    const auto input = ReadInputFile(path, static_cast<std::size_t>(StorageSize) + 1, error);
+    if (const std::string refusal = WriteRefusal(path, input, error, options); !refusal.empty()) {
       Fail(refusal);
       return ExitFailed;
     }
+    const std::string unsent = UnsentNote(path, input->fileSize);
     if (!options.yes && !InputIsTerminal()) {
       Fail("writing settings needs a confirmation: give --yes when standard input is not a terminal");
       return ExitFailed;
@@ -216,6 +233,7 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
     if (session.Ui().MessageShown()) return ExitFailed;
     const Bytes sent = WrittenImageBytes();
     PrintChanges(onRecorder, sent, path, options.allChanges);
+    if (!unsent.empty()) Fail(unsent);
     if (session.Ui().AskYesNo(ConfirmWriteQuestion) != Answer::Yes) {
       Fail("settings not written: not confirmed");
       return ExitFailed;
@@ -229,7 +247,7 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
     if (session.Ui().MessageShown()) return ExitFailed;
     std::cout << "Settings from " << VisiblePath(path) << " written to the recorder" << std::endl;
     if (options.noVerify) return ExitOk;
-    return VerifyWrite(sent);
+    return VerifyWrite(sent, !unsent.empty());
   });
 }
 

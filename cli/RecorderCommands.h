@@ -21,6 +21,8 @@ int RunReadSettings(const std::string& path, const RecorderOptions& options);
 // change on the recorder (only their count beyond ChangesListedAtMost), and
 // reads the settings memory back afterwards to prove that the recorder holds
 // what was sent ("verified"; otherwise the fields that differ, and failure).
+// A file longer than the 4940 bytes the write sends (--force) is named with
+// the bytes left out, and "verified" then speaks of the bytes sent.
 constexpr std::size_t ChangesListedAtMost = 40;
 int RunWriteSettings(const std::string& path, const RecorderOptions& options);
 int RunDumpStorage(const std::string& path, const RecorderOptions& options);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ConsoleInteraction.h"
+#include "DamageLines.h"
 #include "DataFileCheck.h"
 #include "ExitCodes.h"
 #include "InputFile.h"
@@ -14,32 +15,16 @@
 #include "StorageReportText.h"
 #include "TerminalText.h"
 
-namespace {
-
-constexpr std::size_t MostDamageLines = 20;
-
-int ReportDamage(const std::string& path, const std::vector<std::string>& damage) {
-  for (std::size_t i = 0; i < damage.size() && i < MostDamageLines; ++i) {
-    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << VisibleText(damage[i]) << std::endl;
-  }
-  if (damage.size() > MostDamageLines) {
-    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": ... and " << damage.size() - MostDamageLines
-              << " more damaged items" << std::endl;
-  }
-  return damage.empty() ? ExitOk : ExitDamaged;
-}
-
-}  // namespace
-
 int ReportStorageFile(const std::string& path, const ReportOptions& options) {
   std::string error;
-  const auto bytes = ReadInputFile(path, static_cast<std::size_t>(StorageSize) + 1, error);
-  if (bytes) error = StorageFileSizeProblem(bytes->size());
+  const auto input = ReadInputFile(path, static_cast<std::size_t>(StorageSize) + 1, error);
+  if (input) error = StorageFileSizeProblem(input->fileSize);
   if (!error.empty()) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << error << std::endl;
     return ExitFailed;
   }
-  const StorageReport report = DecodeStorage(*bytes, SystemLocalNow().year);
+  const std::vector<uint8_t>& bytes = input->bytes;
+  const StorageReport report = DecodeStorage(bytes, SystemLocalNow().year);
   if (report.erased) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << VisibleText(report.damage.front()) << std::endl;
     return ExitFailed;
@@ -51,9 +36,9 @@ int ReportStorageFile(const std::string& path, const ReportOptions& options) {
     WriteLogCsv(csv, report, options);
     std::cout << (OutputIsTerminal() ? VisibleLines(csv.str()) : csv.str());
   } else {
-    std::cout << "Storage file " << VisiblePath(path) << " (" << bytes->size() << " bytes)\n\n";
+    std::cout << "Storage file " << VisiblePath(path) << " (" << bytes.size() << " bytes)\n\n";
     WriteReportText(std::cout, report, options, LocalDateTimeText);
   }
   std::cout << std::flush;
-  return ReportDamage(path, report.damage);
+  return PrintDamage(path, report.damage);
 }

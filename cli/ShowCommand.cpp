@@ -9,6 +9,7 @@
 
 #include "AddressMap.h"
 #include "Cp1251.h"
+#include "DamageLines.h"
 #include "DataFileCheck.h"
 #include "ExitCodes.h"
 #include "InputFile.h"
@@ -28,13 +29,13 @@ constexpr int32_t HexRunBytes = 8;
 // The file's bytes when they can be a settings file; the reason otherwise.
 std::optional<Bytes> LoadSettingsInput(const std::string& path) {
   std::string error;
-  auto bytes = ReadInputFile(path, static_cast<std::size_t>(StorageSize) + 1, error);
-  if (bytes) error = SettingsFileSizeProblem(bytes->size());
+  auto input = ReadInputFile(path, static_cast<std::size_t>(StorageSize) + 1, error);
+  if (input) error = SettingsFileSizeProblem(input->fileSize);
   if (!error.empty()) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << error << std::endl;
     return std::nullopt;
   }
-  return bytes;
+  return std::move(input->bytes);
 }
 
 bool IsCapacityField(const SettingsFieldInstance& f) {
@@ -163,13 +164,6 @@ void PrintRows(const std::vector<ShowRow>& rows) {
   }
 }
 
-int ReportDamage(const std::string& path, const std::vector<std::string>& damage) {
-  for (const std::string& line : damage) {
-    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << VisibleText(line) << std::endl;
-  }
-  return damage.empty() ? ExitOk : ExitDamaged;
-}
-
 bool RefuseErased(const std::string& path, std::span<const uint8_t> image) {
   if (!AllBytesErased(image)) return false;
   std::cerr << "kameya7-cli: " << VisiblePath(path) << ": every byte is 0xFF: erased settings memory, nothing to show"
@@ -293,7 +287,7 @@ int ShowSettingsFile(const std::string& path) {
   std::cout << "Settings file " << VisiblePath(path) << " (" << bytes->size() << " bytes)\n\n";
   PrintRows(rows);
   std::cout << std::flush;
-  return ReportDamage(path, SettingsDamage(image));
+  return PrintDamage(path, SettingsDamage(image));
 }
 
 std::size_t CountSettingsDifferences(std::span<const uint8_t> a, std::span<const uint8_t> b) {
@@ -323,7 +317,7 @@ int CompareSettingsFiles(const std::string& pathA, const std::string& pathB) {
     PrintDiff(rows, nameA, nameB);
     std::cout << std::flush;
   }
-  const int damagedA = ReportDamage(pathA, SettingsDamage(*a));
-  const int damagedB = ReportDamage(pathB, SettingsDamage(*b));
+  const int damagedA = PrintDamage(pathA, SettingsDamage(*a));
+  const int damagedB = PrintDamage(pathB, SettingsDamage(*b));
   return damagedA != ExitOk ? damagedA : damagedB;
 }

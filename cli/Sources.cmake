@@ -4,6 +4,7 @@ set(K7_CLI_SOURCES
   CommandLine.cpp
   ConsoleInteraction.cpp
   ConsoleProgress.cpp
+  DamageLines.cpp
   InputFile.cpp
   Interrupt.cpp
   LocalDateText.cpp

@@ -1,5 +1,6 @@
 #include "TerminalText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -79,3 +80,12 @@ std::string VisibleText(std::string_view text) { return Escape(text, false, fals
 std::string VisiblePath(std::string_view path) { return Escape(path, false, true); }
 
 std::string VisibleLines(std::string_view text) { return Escape(text, true, true); }
+
+std::string Excerpt(std::string_view text, std::size_t most) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < text.size() && characters < most; ++characters) {
+    end += std::max<std::size_t>(SequenceLength(text, end), 1);
+  }
+  if (end >= text.size()) return std::string(text);
+  return std::string(text.substr(0, end)) + "…";
+}

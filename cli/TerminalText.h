@@ -2,6 +2,7 @@
 // Text that comes from a file or from the recorder, made safe to print on a
 // terminal: a crafted settings file must not clear the screen, move the
 // cursor or overwrite lines printed before it.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,3 +23,9 @@ std::string VisiblePath(std::string_view path);
 // Backslashes stay as they are, so text without control characters passes
 // unchanged.
 std::string VisibleLines(std::string_view text);
+
+// At most the first `most` characters of `text` (UTF-8; a byte that is no
+// character counts as one), then "…" when there is more: what a message
+// quotes from a file, so that one long word cannot fill the screen.
+inline constexpr std::size_t ExcerptCharacters = 80;
+std::string Excerpt(std::string_view text, std::size_t most = ExcerptCharacters);

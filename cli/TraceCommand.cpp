@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <tuple>
@@ -26,8 +27,7 @@
 
 namespace {
 
-constexpr std::size_t MaxTraceBytes = std::size_t{1} << 30;  // the most decoded; a longer trace says so
-constexpr std::size_t FailureContext = 2;                    // exchanges shown before each failure
+constexpr std::size_t FailureContext = 2;  // exchanges shown before each failure
 
 enum Space { Ram = msRam, Storage = msStorage, Settings = msSettings, Clock = msClock, NoSpace = 4 };
 enum class Op { Read, Write, Other };
@@ -241,8 +241,28 @@ std::string Seconds(int64_t ms) {
   return text;
 }
 
+// The exchange lines, as they come: all of them, or only those that did not
+// go through on their first attempt, each with the two before it.
 class Printer {
  public:
+  explicit Printer(bool failuresOnly) : failuresOnly_(failuresOnly) {}
+
+  void Take(const TraceExchange& e) {
+    const int64_t index = taken_++;
+    if (!failuresOnly_) return Line(e);
+    if (e.attempts.size() == 1 && e.Good()) {
+      if (before_.size() == FailureContext) before_.pop_front();
+      before_.push_back(e);
+      return;
+    }
+    if (index - static_cast<int64_t>(before_.size()) > shownUpTo_) std::cout << "...\n";
+    for (const TraceExchange& earlier : before_) Line(earlier);
+    before_.clear();
+    Line(e);
+    shownUpTo_ = index + 1;
+  }
+
+ private:
   void Line(const TraceExchange& e) {
     const std::string date = DateText(e.startMs);
     if (date != date_) std::cout << date << '\n';
@@ -253,88 +273,100 @@ class Printer {
               << PadRight(VisibleText(DataText(e)), 34) << "  " << OutcomeText(e) << '\n';
   }
 
- private:
+  bool failuresOnly_;
   std::string date_;
+  int64_t taken_ = 0;
+  int64_t shownUpTo_ = 0;             // exchanges before this one are printed already
+  std::deque<TraceExchange> before_;  // the last ones not printed, at most FailureContext
 };
 
-void PrintSummary(const TraceDecode& trace) {
-  std::size_t retried = 0, failed = 0, incomplete = 0;
-  struct KindTotal {
-    std::size_t count = 0;
-    int64_t ms = 0;
-  };
-  std::map<uint8_t, KindTotal> kinds;
-  for (const TraceExchange& e : trace.exchanges) {
-    if (e.attempts.size() > 1) ++retried;
+// The counts of the summary, gathered exchange by exchange.
+class Counts {
+ public:
+  void Take(const TraceExchange& e) {
+    ++exchanges_;
+    if (e.attempts.size() > 1) ++retried_;
     if (Incomplete(e)) {
-      ++incomplete;
+      ++incomplete_;
     } else if (!e.Good()) {
-      ++failed;
+      ++failed_;
     }
-    KindTotal& total = kinds[e.command[0]];
+    KindTotal& total = kinds_[e.command[0]];
     ++total.count;
-    total.ms += e.endMs - e.startMs;
+    if (e.inOrder) {
+      total.ms += e.endMs - e.startMs;
+    } else {
+      ++total.outOfOrder;
+    }
   }
-  std::cout << '\n'
-            << trace.exchanges.size() << (trace.exchanges.size() == 1 ? " exchange" : " exchanges") << ", " << retried
-            << " retried, " << failed << " failed";
-  if (incomplete > 0) std::cout << ", " << incomplete << " unfinished at the end";
-  std::cout << '\n';
-  if (trace.longestGapLine > 0) {
-    std::cout << "longest gap: " << Seconds(trace.longestGapMs) << ", before line " << trace.longestGapLine << " ("
-              << ClockText(trace.longestGapEndMs) << ")\n";
+
+  void Print(const TraceSummary& trace) const {
+    std::cout << '\n'
+              << exchanges_ << (exchanges_ == 1 ? " exchange" : " exchanges") << ", " << retried_ << " retried, "
+              << failed_ << " failed";
+    if (incomplete_ > 0) std::cout << ", " << incomplete_ << " unfinished at the end";
+    std::cout << '\n';
+    if (trace.longestGapLine > 0) {
+      std::cout << "longest gap: " << Seconds(trace.longestGapMs) << ", before line " << trace.longestGapLine << " ("
+                << ClockText(trace.longestGapEndMs) << ")\n";
+    }
+    if (trace.outOfOrder > 0) {
+      std::cout << "out of order: " << trace.outOfOrder << (trace.outOfOrder == 1 ? " line" : " lines")
+                << " timed before the line above, the first at line " << trace.firstOutOfOrderLine << " ("
+                << ClockText(trace.firstOutOfOrderMs) << " after " << ClockText(trace.firstOutOfOrderAfterMs) << ")\n";
+    }
+    if (!kinds_.empty()) std::cout << "time by command:\n";
+    for (const auto& [code, total] : kinds_) {
+      std::cout << "  " << PadRight(CommandKind(code), 28) << PadLeft(std::to_string(total.count), 7) << "  "
+                << PadLeft(Seconds(total.ms), 11);
+      if (total.outOfOrder > 0) std::cout << "  (" << total.outOfOrder << " out of order, not timed)";
+      std::cout << '\n';
+    }
   }
-  if (!kinds.empty()) std::cout << "time by command:\n";
-  for (const auto& [code, total] : kinds) {
-    std::cout << "  " << PadRight(CommandKind(code), 28) << PadLeft(std::to_string(total.count), 7) << "  "
-              << PadLeft(Seconds(total.ms), 11) << '\n';
-  }
-}
+
+ private:
+  struct KindTotal {
+    int64_t count = 0;
+    int64_t ms = 0;
+    int64_t outOfOrder = 0;  // exchanges whose lines are out of order: no time of theirs is counted
+  };
+  int64_t exchanges_ = 0, retried_ = 0, failed_ = 0, incomplete_ = 0;
+  std::map<uint8_t, KindTotal> kinds_;
+};
 
 }  // namespace
 
 int DecodeTraceFile(const std::string& path, bool failuresOnly) {
+  Printer printer(failuresOnly);
+  Counts counts;
+  TraceDecoder decoder([&](const TraceExchange& e) {
+    printer.Take(e);
+    counts.Take(e);
+  });
   std::string error;
-  auto bytes = ReadInputFile(path, MaxTraceBytes + 1, error);
-  if (!bytes) {
+  uint64_t size = 0;
+  const bool read = ReadInputFileInPieces(
+      path,
+      [&](std::string_view piece) {
+        size += piece.size();
+        decoder.Feed(piece);
+        return decoder.Summary().stoppedAt.empty();  // the rest is not decoded
+      },
+      error);
+  if (read && size == 0) error = "the file is empty";
+  if (!read || size == 0) {
+    std::cout << std::flush;
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << error << std::endl;
     return ExitFailed;
   }
-  if (bytes->empty()) {
-    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": the file is empty" << std::endl;
-    return ExitFailed;
-  }
-  // A trace beyond the limit is decoded up to the last whole line within it.
-  const bool tooLong = bytes->size() > MaxTraceBytes;
-  if (tooLong) {
-    std::size_t end = MaxTraceBytes;
-    while (end > 0 && (*bytes)[end - 1] != '\n') --end;
-    bytes->resize(end);
-  }
-  const TraceDecode trace = DecodeTrace(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  Printer printer;
-  const std::vector<TraceExchange>& all = trace.exchanges;
-  std::size_t shownUpTo = 0;  // exchanges before this index are printed already
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (!failuresOnly) {
-      printer.Line(all[i]);
-      continue;
-    }
-    if (all[i].attempts.size() == 1 && all[i].Good()) continue;
-    const std::size_t from = std::max(shownUpTo, i >= FailureContext ? i - FailureContext : 0);
-    if (from > shownUpTo) std::cout << "...\n";
-    for (std::size_t k = from; k <= i; ++k) printer.Line(all[k]);
-    shownUpTo = i + 1;
-  }
-  PrintSummary(trace);
+  decoder.Finish();
+  const TraceSummary& trace = decoder.Summary();
+  counts.Print(trace);
   std::cout << std::flush;
   if (!trace.stoppedAt.empty()) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": the trace stops at " << VisibleText(trace.stoppedAt) << "; "
               << trace.lines << " lines decoded" << std::endl;
-  } else if (tooLong) {
-    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": longer than " << MaxTraceBytes
-              << " bytes, the most a trace is decoded; " << trace.lines << " lines decoded, the rest left out"
-              << std::endl;
+    return ExitDamaged;
   }
-  return trace.stoppedAt.empty() && !tooLong ? ExitOk : ExitDamaged;
+  return ExitOk;
 }

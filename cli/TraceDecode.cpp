@@ -1,8 +1,10 @@
 #include "TraceDecode.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "DateTime.h"
+#include "TerminalText.h"
 
 namespace {
 
@@ -10,6 +12,9 @@ constexpr std::size_t StampLength = 23;  // 2026-12-21T10:57:30.123
 constexpr std::size_t FrameLength = 11;
 constexpr std::size_t MaxAttempts = 6;
 constexpr uint8_t ReplyMarker = 0x55;
+// The longest line kept; a trace line is some 60 bytes, and what lies beyond
+// this is not held in memory.
+constexpr std::size_t MaxLineBytes = 1024;
 
 enum class LineKind { Send, Echo, Reply, NoEcho, NoReply, WriteFailed, Reopen, ReopenFailed };
 
@@ -71,7 +76,7 @@ std::optional<TraceLine> ParseLine(std::string_view text, std::string& error) {
     }
   }
   if (!kind) {
-    error = "unknown entry \"" + std::string(rest.substr(0, rest.find(' '))) + "\"";
+    error = "unknown entry \"" + Excerpt(rest.substr(0, rest.find(' '))) + "\"";
     return std::nullopt;
   }
   line.kind = kind->kind;
@@ -113,14 +118,15 @@ AttemptOutcome ReplyOutcome(const TraceFrameBytes& reply) {
   return AttemptOutcome::Good;
 }
 
-// Builds the exchanges line by line.
-class Decoder {
+// Builds the exchanges line by line; the exchange under way is handed to
+// the sink when the next one begins, or at the end.
+class ExchangeBuilder {
  public:
-  explicit Decoder(TraceDecode& out) : out_(out) {}
+  explicit ExchangeBuilder(TraceDecoder::ExchangeSink sink) : sink_(std::move(sink)) {}
 
   // False, with `error` set, when the line does not fit where it stands.
-  bool Take(const TraceLine& line, int number, std::string& error) {
-    TraceExchange* current = out_.exchanges.empty() ? nullptr : &out_.exchanges.back();
+  bool Take(const TraceLine& line, int64_t number, std::string& error) {
+    TraceExchange* current = current_ ? &*current_ : nullptr;
     TraceAttempt* attempt = current ? &current->attempts.back() : nullptr;
     const bool failed =
         attempt && attempt->outcome != AttemptOutcome::Good && attempt->outcome != AttemptOutcome::Unfinished;
@@ -133,13 +139,13 @@ class Decoder {
         if (failed && IsRetry(*current, *attempt, line.frame)) {
           current->attempts.push_back({});
         } else {
-          TraceExchange exchange;
-          exchange.line = number;
-          exchange.startMs = line.timeMs;
-          exchange.command = line.frame;
-          exchange.attempts.push_back({});
-          out_.exchanges.push_back(exchange);
-          current = &out_.exchanges.back();
+          Flush();
+          current_.emplace();
+          current = &*current_;
+          current->line = number;
+          current->startMs = current->endMs = line.timeMs;
+          current->command = line.frame;
+          current->attempts.push_back({});
         }
         break;
       case LineKind::Echo:
@@ -163,14 +169,23 @@ class Decoder {
         break;
       case LineKind::Reopen:
       case LineKind::ReopenFailed:
-        if (!failed || attempt->reopened || attempt->reopenFailed) return Misplaced("a reopen", error);
+        // SendCommand reopens the port between attempts, never after its last.
+        if (!failed || attempt->reopened || attempt->reopenFailed || current->attempts.size() >= MaxAttempts)
+          return Misplaced("a reopen", error);
         sawReopen_ = true;
         (line.kind == LineKind::Reopen ? attempt->reopened : attempt->reopenFailed) = true;
         break;
     }
     if (line.kind == LineKind::Send) stage_ = Stage::Echo;
+    if (line.timeMs < current->endMs) current->inOrder = false;
     current->endMs = line.timeMs;
     return true;
+  }
+
+  // Hands the exchange under way to the sink.
+  void Flush() {
+    if (current_) sink_(*current_);
+    current_.reset();
   }
 
  private:
@@ -194,7 +209,8 @@ class Decoder {
     return !sawReopen_ && frame == exchange.command && exchange.attempts.size() < MaxAttempts;
   }
 
-  TraceDecode& out_;
+  TraceDecoder::ExchangeSink sink_;
+  std::optional<TraceExchange> current_;
   Stage stage_ = Stage::Echo;
   bool sawReopen_ = false;
 };
@@ -217,32 +233,89 @@ std::optional<int64_t> ParseTraceTime(std::string_view text) {
   return ((days * 24 + hour) * 60 + minute) * 60000 + second * 1000 + ms;
 }
 
-TraceDecode DecodeTrace(std::string_view text) {
-  TraceDecode out;
-  Decoder decoder(out);
-  std::size_t begin = 0;
-  int number = 0;
-  std::optional<int64_t> previousMs;
-  while (begin < text.size()) {
-    const std::size_t end = text.find('\n', begin);
-    std::string_view line = text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-    ++number;
-    begin = end == std::string_view::npos ? text.size() : end + 1;
-    if (line.empty() || line == "\r") continue;
-    std::string error;
-    const auto parsed = ParseLine(line, error);
-    if (!parsed || !decoder.Take(*parsed, number, error)) {
-      out.stoppedAt = "line " + std::to_string(number) + ": " + error;
-      if (end == std::string_view::npos) out.stoppedAt += " (the file ends inside this line)";
-      break;
+class TraceDecoder::Impl {
+ public:
+  explicit Impl(ExchangeSink sink) : builder_(std::move(sink)) {}
+
+  void Feed(std::string_view piece) {
+    while (!piece.empty() && summary_.stoppedAt.empty()) {
+      const void* found = std::memchr(piece.data(), '\n', piece.size());
+      const std::size_t end =
+          found ? static_cast<std::size_t>(static_cast<const char*>(found) - piece.data()) : piece.size();
+      Keep(piece.substr(0, end));
+      if (!found) return;
+      piece.remove_prefix(end + 1);
+      Decode(false);
     }
-    if (previousMs && *previousMs <= parsed->timeMs && parsed->timeMs - *previousMs > out.longestGapMs) {
-      out.longestGapMs = parsed->timeMs - *previousMs;
-      out.longestGapLine = number;
-      out.longestGapEndMs = parsed->timeMs;
-    }
-    previousMs = parsed->timeMs;
-    out.lines = number;
   }
-  return out;
+
+  void Finish() {
+    if (summary_.stoppedAt.empty() && (!line_.empty() || lineCut_)) Decode(true);
+    if (summary_.stoppedAt.empty()) builder_.Flush();
+  }
+
+  const TraceSummary& Summary() const { return summary_; }
+
+ private:
+  void Keep(std::string_view part) {
+    const std::size_t room = MaxLineBytes - line_.size();
+    if (part.size() > room) lineCut_ = true;
+    line_.append(part.substr(0, room));
+  }
+
+  // Decodes the line kept; `unended`: the file ends inside it.
+  void Decode(bool unended) {
+    ++number_;
+    const std::string_view line = line_;
+    if (!line.empty() && line != "\r") {
+      std::string error;
+      const auto parsed = ParseLine(line, error);
+      if (parsed && lineCut_) error = "a line longer than " + std::to_string(MaxLineBytes) + " bytes";
+      if (!parsed || lineCut_ || !builder_.Take(*parsed, number_, error)) {
+        summary_.stoppedAt = "line " + std::to_string(number_) + ": " + error;
+        if (unended) summary_.stoppedAt += " (the file ends inside this line)";
+        builder_.Flush();
+        return;
+      }
+      NoteTime(parsed->timeMs);
+      summary_.lines = number_;
+    }
+    line_.clear();
+    lineCut_ = false;
+  }
+
+  void NoteTime(int64_t ms) {
+    if (previousMs_ && ms < *previousMs_) {
+      if (summary_.outOfOrder++ == 0) {
+        summary_.firstOutOfOrderLine = number_;
+        summary_.firstOutOfOrderMs = ms;
+        summary_.firstOutOfOrderAfterMs = *previousMs_;
+      }
+    } else if (previousMs_ && ms - *previousMs_ > summary_.longestGapMs) {
+      summary_.longestGapMs = ms - *previousMs_;
+      summary_.longestGapLine = number_;
+      summary_.longestGapEndMs = ms;
+    }
+    previousMs_ = ms;
+  }
+
+  ExchangeBuilder builder_;
+  TraceSummary summary_;
+  std::string line_;      // the line being read, at most MaxLineBytes of it
+  bool lineCut_ = false;  // it is longer than that
+  int64_t number_ = 0;
+  std::optional<int64_t> previousMs_;
+};
+
+TraceDecoder::TraceDecoder(ExchangeSink sink) : impl_(std::make_unique<Impl>(std::move(sink))) {}
+TraceDecoder::~TraceDecoder() = default;
+void TraceDecoder::Feed(std::string_view piece) { impl_->Feed(piece); }
+void TraceDecoder::Finish() { impl_->Finish(); }
+const TraceSummary& TraceDecoder::Summary() const { return impl_->Summary(); }
+
+TraceSummary DecodeTrace(std::string_view text, const TraceDecoder::ExchangeSink& sink) {
+  TraceDecoder decoder(sink);
+  decoder.Feed(text);
+  decoder.Finish();
+  return decoder.Summary();
 }

@@ -9,6 +9,7 @@
 
 #include "BinaryFile.h"
 #include "ConsoleInteraction.h"
+#include "DamageLines.h"
 #include "DataFileCheck.h"
 #include "Errors.h"
 #include "ExitCodes.h"
@@ -91,18 +92,19 @@ int PrintSettingsRecord(const PrintRequest& request) {
     return ExitUsage;
   }
   std::string error;
-  const auto settings = ReadInputFile(request.settingsPath, static_cast<std::size_t>(StorageSize) + 1, error);
-  if (settings) error = SettingsFileSizeProblem(settings->size());
+  const auto settingsInput = ReadInputFile(request.settingsPath, static_cast<std::size_t>(StorageSize) + 1, error);
+  if (settingsInput) error = SettingsFileSizeProblem(settingsInput->fileSize);
   if (!error.empty()) return Fail(request.settingsPath, error);
+  const std::vector<uint8_t>* settings = &settingsInput->bytes;
   if (AllBytesErased(*settings)) return Fail(request.settingsPath, "every byte is 0xFF: erased settings memory");
   const std::vector<std::string> damage = SettingsDamage(*settings);
 
   std::optional<StorageReport> storage;
   if (request.storagePath) {
-    const auto bytes = ReadInputFile(*request.storagePath, static_cast<std::size_t>(StorageSize) + 1, error);
-    if (bytes) error = StorageFileSizeProblem(bytes->size());
+    const auto input = ReadInputFile(*request.storagePath, static_cast<std::size_t>(StorageSize) + 1, error);
+    if (input) error = StorageFileSizeProblem(input->fileSize);
     if (!error.empty()) return Fail(*request.storagePath, error);
-    storage = DecodeStorage(*bytes, SystemLocalNow().year);
+    storage = DecodeStorage(input->bytes, SystemLocalNow().year);
     if (storage->erased) return Fail(*request.storagePath, "every byte is 0xFF: nothing recorded");
   }
 
@@ -124,18 +126,9 @@ int PrintSettingsRecord(const PrintRequest& request) {
   }
   std::cout << "Settings record of " << VisiblePath(request.settingsPath) << " written to "
             << VisiblePath(request.outputPath) << std::endl;
-  int status = ExitOk;
-  for (const std::string& line : damage) {
-    std::cerr << "kameya7-cli: " << VisiblePath(request.settingsPath) << ": " << VisibleText(line) << std::endl;
-    status = ExitDamaged;
-  }
-  if (storage) {
-    for (const std::string& line : storage->damage) {
-      std::cerr << "kameya7-cli: " << VisiblePath(*request.storagePath) << ": " << VisibleText(line) << std::endl;
-      status = ExitDamaged;
-    }
-  }
-  return status;
+  const int settingsStatus = PrintDamage(request.settingsPath, damage);
+  const int storageStatus = storage ? PrintDamage(*request.storagePath, storage->damage) : ExitOk;
+  return settingsStatus != ExitOk ? settingsStatus : storageStatus;
 }
 
 std::unique_ptr<QCoreApplication> MakeDrawingApplication(int& argc, char** argv) {
