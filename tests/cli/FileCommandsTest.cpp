@@ -201,6 +201,8 @@ const BadInput BadInputs[] = {
     {"show, length byte beyond its slot",
      [](const TempDir& d) { return Write(d, "show", "l.krn", WithByte(SettingsFixture(), 3038, 9)); }, 3,
      "settings 3038 (channel 2: message): length byte 9 beyond its slot of 4 characters"},
+    {"show, too long", [](const TempDir& d) { return Write(d, "show", "g.krn", Bytes(70000, 0)); }, 1,
+     "g.krn: 70000 bytes: not a settings file (it holds 4938 bytes)"},
     {"show, erased memory", [](const TempDir& d) { return Write(d, "show", "f.krn", Bytes(4938, 0xFF)); }, 1,
      "erased settings memory"},
     {"show, mode count beyond the table",
@@ -217,7 +219,7 @@ const BadInput BadInputs[] = {
     {"report, a settings file", [](const TempDir& d) { return Write(d, "report", "k.nkp", SettingsFixture()); }, 1,
      "a settings file (.krn), not a storage file"},
     {"report, too long", [](const TempDir& d) { return Write(d, "report", "g.nkp", Bytes(70000, 0)); }, 1,
-     "not a storage file"},
+     "g.nkp: 70000 bytes: not a storage file (it holds 65536 bytes)"},
     {"report, damaged date", [](const TempDir& d) { return Write(d, "report", "d.nkp", DamagedDateStorage()); }, 3,
      "storage 2145 (log record 3): damaged date 30 57 10 01 21 13 26 00"},
     {"report, length byte beyond its slot",
@@ -228,6 +230,9 @@ const BadInput BadInputs[] = {
     {"write-settings, truncated file",
      [](const TempDir& d) { return Write(d, "write-settings", "t.krn", Bytes(4000, 0), {"--yes"}); }, 1,
      "truncated: 4000 bytes, a settings file holds 4938 bytes; --force writes it all the same"},
+    {"write-settings, too long",
+     [](const TempDir& d) { return Write(d, "write-settings", "g.krn", Bytes(70000, 0), {"--yes"}); }, 1,
+     "g.krn: 70000 bytes: not a settings file (it holds 4938 bytes); --force writes it all the same"},
     {"write-settings, erased memory",
      [](const TempDir& d) { return Write(d, "write-settings", "f.krn", Bytes(4938, 0xFF), {"--yes"}); }, 1,
      "erased settings memory; --force"},
@@ -358,6 +363,118 @@ TEST(TerminalOutput, ControlBytesFromAFileArePrintedEscaped) {
       for (unsigned char c : *output) EXPECT_TRUE(c >= 0x20 || c == '\n') << "byte " << int(c) << " in\n" << *output;
     }
     for (const std::string& text : run.shown) EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+  }
+}
+
+// ---- Traces and bounded output --------------------------------------------------
+
+// A trace line `ms` milliseconds after 21.12.2026 10:00:00.000.
+std::string TraceLine(int ms, const std::string& entry) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "2026-12-21T10:00:%02d.%03d ", ms / 1000, ms % 1000);
+  return stamp + entry + "\n";
+}
+
+const std::string Probe = "00 00 00 00 00 00 00 00 00 AA AA";  // read ram 0
+const std::string GoodReply = "00 03 01 00 00 00 00 00 00 55 59";
+
+// The probe going unanswered `attempts` times, each attempt but the last
+// followed by a reopen when `reopens`, then the probe answered.
+std::string UnansweredProbe(int attempts, bool reopens) {
+  std::string trace;
+  int ms = 0;
+  for (int k = 1; k <= attempts; ++k) {
+    trace += TraceLine(ms, "send  " + Probe) + TraceLine(ms + 200, "no echo");
+    if (reopens && k < attempts) trace += TraceLine(ms + 210, "reopen");
+    ms += 300;
+  }
+  return trace + TraceLine(ms, "send  " + Probe) + TraceLine(ms, "echo  " + Probe) +
+         TraceLine(ms + 5, "reply " + GoodReply);
+}
+
+// Traces written by hand: a call that spends its six attempts, and clocks
+// set back.
+TEST(TraceCommand, DecodesTheAttemptLimitAndOutOfOrderTimes) {
+  const std::string sixFailed =
+      "no echo, reopen; attempt 2: no echo, reopen; attempt 3: no echo, reopen; attempt 4: "
+      "no echo, reopen; attempt 5: no echo, reopen; attempt 6: no echo -- FAILED";
+  const struct {
+    const char* name;
+    std::string trace;
+    int code;
+    std::vector<std::string> lines;  // in stdout, blanks shrunk
+    const char* err;
+  } cases[] = {
+      {"six attempts with their reopens",
+       UnansweredProbe(6, true),
+       0,
+       {"10:00:00.000 read ram 0 " + sixFailed, "2 exchanges, 1 retried, 1 failed"},
+       ""},
+      // Without reopen notes the seventh send of the same frame is a new call.
+      {"seven sends without reopen notes",
+       UnansweredProbe(7, false),
+       0,
+       {"10:00:01.800 read ram 0 03 01 00 00 00 00 00 00 no echo; attempt 2: good", "2 exchanges, 2 retried, 1 failed"},
+       ""},
+      {"a reopen after the sixth attempt",
+       UnansweredProbe(6, true) + TraceLine(1900, "reopen"),
+       3,
+       {"2 exchanges, 1 retried, 1 failed"},
+       "the trace stops at line 21: a reopen where none belongs; 20 lines decoded"},
+      {"a clock set back",
+       TraceLine(1000, "send  " + Probe) + TraceLine(1000, "echo  " + Probe) + TraceLine(400, "reply " + GoodReply) +
+           TraceLine(500, "send  " + Probe) + TraceLine(500, "echo  " + Probe) + TraceLine(520, "reply " + GoodReply),
+       0,
+       {"2 exchanges, 0 retried, 0 failed",
+        "out of order: 1 line timed before the line above, the first at line 3 (10:00:00.400 after 10:00:01.000)",
+        "read ram 2 0.020 s (1 out of order, not timed)"},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteBytes(dir.Path("trace.txt"), Bytes(c.trace.begin(), c.trace.end()));
+    const CliResult r = RunCli({"trace", dir.Path("trace.txt")});
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    const auto lines = Lines(r.out);
+    for (const std::string& line : c.lines) EXPECT_TRUE(HasLine(lines, line)) << line << "\n" << r.out;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("-0."), std::string::npos) << "a negative time\n" << r.out;
+  }
+}
+
+// What a file holds reaches an error or damage line only as a short
+// excerpt, and the damage is listed up to 20 items: a line of a trace that
+// is one long word, an all-zero storage file printed with a settings file.
+TEST(TerminalOutput, ErrorAndDamageLinesStayShort) {
+  TempDir dir;
+  const std::string word(100000, 'x');
+  const std::string trace = TraceLine(0, "send  " + Probe) + TraceLine(0, word);
+  WriteBytes(dir.Path("trace.txt"), Bytes(trace.begin(), trace.end()));
+  WriteBytes(dir.Path("crane.krn"), SettingsFixture());
+  WriteBytes(dir.Path("zero.nkp"), Bytes(65536, 0));
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    std::string err;  // part of stderr
+  } runs[] = {
+      {{"trace", dir.Path("trace.txt")},
+       3,
+       "the trace stops at line 2: unknown entry \"" + std::string(80, 'x') + "…\"; 1 lines decoded\n"},
+      {{"print", dir.Path("crane.krn"), "--storage", dir.Path("zero.nkp"), "--output", dir.Path("crane.pdf")},
+       3,
+       "zero.nkp: ... and "},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.args.front());
+    const CliResult r = RunCli(run.args);
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.code, run.code) << r.err;
+    EXPECT_NE(r.err.find(run.err), std::string::npos) << r.err.substr(0, 2000);
+    const auto lines = Lines(r.err);
+    EXPECT_LE(lines.size(), 21u) << r.err.substr(0, 2000);
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 300u) << line.substr(0, 400);
   }
 }
 

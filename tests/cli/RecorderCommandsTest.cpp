@@ -143,6 +143,8 @@ TEST(WriteSettingsVerified, ChangesWriteAndReadBack) {
     int code;
     std::vector<std::string> out;  // in this order in stdout
     std::vector<std::string> absent;
+    std::size_t size = 4938;  // of the file: the recorder's bytes, beyond its 4946 settings bytes 0x5A
+    const char* err = "";     // part of stderr
   };
   const std::vector<Case> cases = {
       {"one field",
@@ -159,6 +161,15 @@ TEST(WriteSettingsVerified, ChangesWriteAndReadBack) {
        {"1 field changes on the recorder:", "not verified: the recorder holds other values in 1 field:", "sent",
         "3840  averaging"},
        {"\nverified"}},
+      {"a longer file, with --force",
+       9,
+       false,
+       0,
+       {"1 field changes on the recorder:", "verified: the recorder holds the 4940 bytes sent"},
+       {"\nverified\n"},
+       70000,
+       "crane.krn: 65060 bytes of the file are not sent (bytes 4940..69999): the recorder's settings take bytes "
+       "0..4939\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,13 +182,16 @@ TEST(WriteSettingsVerified, ChangesWriteAndReadBack) {
     ASSERT_TRUE(recorder.Start());
     TempDir dir;
     Bytes file =
-        recorder.WithMemories([](sim::Memories& m) { return Bytes(m.settings.begin(), m.settings.begin() + 4938); });
+        recorder.WithMemories([](sim::Memories& m) { return Bytes(m.settings.begin(), m.settings.begin() + 4946); });
     const uint8_t before = file[3840];
     if (c.averaging >= 0) file[3840] = static_cast<uint8_t>(c.averaging);
     ASSERT_NE(before, 9);
+    file.resize(c.size, 0x5A);
     WriteBytes(dir.Path("crane.krn"), file);
     recorder.ClearReceived();
-    const CliResult r = RunCli({"write-settings", dir.Path("crane.krn"), "--yes", "--port", recorder.DevicePath()});
+    std::vector<std::string> args{"write-settings", dir.Path("crane.krn"), "--yes", "--port", recorder.DevicePath()};
+    if (c.size != 4938) args.push_back("--force");
+    const CliResult r = RunCli(args);
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.code, c.code) << r.out << r.err;
     std::size_t at = 0;
@@ -187,6 +201,7 @@ TEST(WriteSettingsVerified, ChangesWriteAndReadBack) {
       if (at == std::string::npos) break;
     }
     for (const std::string& text : c.absent) EXPECT_EQ(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     // The changes come before the question; the question before the write.
     EXPECT_NE(r.err.find("Вы уверены в правильности установок ? yes (--yes)"), std::string::npos) << r.err;
     EXPECT_EQ(FramesOf(recorder, 16), 1235);     // the bulk write
