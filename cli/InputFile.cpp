@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "BinaryFile.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr std::size_t PieceBytes = std::size_t{1} << 20;
+constexpr std::size_t PieceBytes = std::size_t{1} << 16;
 
 std::string Reason(int error) { return error ? std::strerror(error) : "input/output error"; }
 
@@ -119,11 +120,11 @@ bool ReadInputFileInPieces(const std::string& path, const std::function<bool(std
                            std::string& error) {
   PieceReader reader;
   if (!reader.Open(path, error)) return false;
-  std::vector<char> buffer(PieceBytes);
+  const std::unique_ptr<char[]> buffer(new char[PieceBytes]);
   while (true) {
-    const long long n = reader.Read(buffer.data(), buffer.size(), error);
+    const long long n = reader.Read(buffer.get(), PieceBytes, error);
     if (n < 0) return false;
-    if (n == 0 || !take(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return true;
+    if (n == 0 || !take(std::string_view(buffer.get(), static_cast<std::size_t>(n)))) return true;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,6 +37,12 @@ std::optional<Bytes> LoadSettingsInput(const std::string& path) {
     return std::nullopt;
   }
   return std::move(input->bytes);
+}
+
+// Every field of the settings memory, expanded once.
+const std::vector<SettingsFieldInstance>& Fields() {
+  static const std::vector<SettingsFieldInstance> fields = ExpandSettingsFields();
+  return fields;
 }
 
 bool IsCapacityField(const SettingsFieldInstance& f) {
@@ -104,16 +111,23 @@ void AddModeNames(const SettingsFieldInstance& f, std::span<const uint8_t> image
   rows.push_back(std::move(row));
 }
 
+// The capacity table's fields by address.
+using CapacityFields = std::map<int32_t, const SettingsFieldInstance*>;
+
+CapacityFields CapacityFieldsOf(const std::vector<SettingsFieldInstance>& fields) {
+  CapacityFields byAddress;
+  for (const auto& f : fields) {
+    if (IsCapacityField(f)) byAddress.emplace(f.address, &f);
+  }
+  return byAddress;
+}
+
 // The capacity table's fields of one record, in the order the capacity grid
 // shows them (mode, boom length, then reach and capacity point by point).
-std::vector<const SettingsFieldInstance*> CapacityRow(const std::vector<SettingsFieldInstance>& fields,
-                                                      int32_t record) {
+std::vector<const SettingsFieldInstance*> CapacityRow(const CapacityFields& fields, int32_t record) {
   std::vector<const SettingsFieldInstance*> row;
   for (int32_t offset : CapacityColumnOffsets) {
-    const int32_t address = CapacityRecordAddr(record, offset);
-    for (const auto& f : fields) {
-      if (f.address == address && IsCapacityField(f)) row.push_back(&f);
-    }
+    if (const auto f = fields.find(CapacityRecordAddr(record, offset)); f != fields.end()) row.push_back(f->second);
   }
   return row;
 }
@@ -142,11 +156,12 @@ void AddCapacityTable(const std::vector<SettingsFieldInstance>& fields, std::spa
               std::to_string(inUse) + " of " + std::to_string(CapacityRecordCount) + " records in use",
               {}};
   if (inUse > 0) {
+    const CapacityFields byAddress = CapacityFieldsOf(fields);
     std::vector<std::vector<std::string>> cells(1, std::vector<std::string>{"record"});
-    for (const SettingsFieldInstance* f : CapacityRow(fields, 0)) cells[0].push_back(f->field->name);
+    for (const SettingsFieldInstance* f : CapacityRow(byAddress, 0)) cells[0].push_back(f->field->name);
     for (int32_t r = 0; r < inUse; ++r) {
       std::vector<std::string> line{std::to_string(r)};
-      for (const SettingsFieldInstance* f : CapacityRow(fields, r)) line.push_back(ValueText(*f, image));
+      for (const SettingsFieldInstance* f : CapacityRow(byAddress, r)) line.push_back(ValueText(*f, image));
       cells.push_back(std::move(line));
     }
     row.below = Columns(cells, Indent);
@@ -271,7 +286,7 @@ int ShowSettingsFile(const std::string& path) {
   if (!bytes) return ExitFailed;
   const std::span<const uint8_t> image(*bytes);
   if (RefuseErased(path, image)) return ExitFailed;
-  const std::vector<SettingsFieldInstance> fields = ExpandSettingsFields();
+  const std::vector<SettingsFieldInstance>& fields = Fields();
   std::vector<ShowRow> rows;
   bool capacityShown = false;
   for (const SettingsFieldInstance& f : fields) {
@@ -291,12 +306,12 @@ int ShowSettingsFile(const std::string& path) {
 }
 
 std::size_t CountSettingsDifferences(std::span<const uint8_t> a, std::span<const uint8_t> b) {
-  return DiffRows(ExpandSettingsFields(), a, b).size();
+  return DiffRows(Fields(), a, b).size();
 }
 
 void PrintSettingsDifferences(std::span<const uint8_t> a, std::span<const uint8_t> b, const std::string& nameA,
                               const std::string& nameB) {
-  PrintDiff(DiffRows(ExpandSettingsFields(), a, b), nameA, nameB);
+  PrintDiff(DiffRows(Fields(), a, b), nameA, nameB);
   std::cout << std::flush;
 }
 
@@ -305,7 +320,7 @@ int CompareSettingsFiles(const std::string& pathA, const std::string& pathB) {
   const auto b = LoadSettingsInput(pathB);
   if (!a || !b) return ExitFailed;
   if (RefuseErased(pathA, *a) || RefuseErased(pathB, *b)) return ExitFailed;
-  const std::vector<SettingsFieldInstance> fields = ExpandSettingsFields();
+  const std::vector<SettingsFieldInstance>& fields = Fields();
   const std::vector<DiffRow> rows = DiffRows(fields, *a, *b);
   std::string nameA = VisiblePath(BaseName(pathA)), nameB = VisiblePath(BaseName(pathB));
   if (nameA == nameB) nameA = VisiblePath(pathA), nameB = VisiblePath(pathB);
