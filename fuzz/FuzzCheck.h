@@ -8,3 +8,8 @@ void FuzzCheck(bool condition, const char* what);
 
 // Well-formed UTF-8 (no stray, overlong-length or cut-off sequences).
 bool ValidUtf8(std::string_view text);
+
+// Nothing in `text` can move a terminal's cursor, clear it or set its title:
+// well-formed UTF-8 without a control character (C0, DEL or C1) other than
+// the line feeds that end the lines.
+bool TerminalSafe(std::string_view text);

@@ -2,6 +2,8 @@
 // The interaction of the fuzz targets that load and save files: the file
 // dialogs answer with the paths the target sets, questions with Yes, and
 // nothing is shown.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,3 +29,5 @@ class FuzzInteraction final : public Interaction {
 
 // A folder of the process's own under the temporary folder, made once.
 const std::string& FuzzFolder();
+// Writes `size` bytes to the file at `path`, replacing what it held.
+void WriteFuzzFile(const std::string& path, const uint8_t* data, std::size_t size);
