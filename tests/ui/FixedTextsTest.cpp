@@ -246,7 +246,8 @@ void FixedTextsTest::theWindowsAndMessagesReadAsWritten() {
   for (const FixedText& row : FixedTexts) {
     const QString text = QString::fromUtf8(row.text);
     if (!row.window) {
-      if (QString::fromUtf8(row.shown) != text) wrong << QStringLiteral("message \"%1\" reads \"%2\"").arg(text, row.shown);
+      if (QString::fromUtf8(row.shown) != text)
+        wrong << QStringLiteral("message \"%1\" reads \"%2\"").arg(text, row.shown);
       continue;
     }
     QWidget* window = WindowNamed(QString::fromUtf8(row.window));
