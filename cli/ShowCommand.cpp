@@ -114,11 +114,14 @@ void AddModeNames(const SettingsFieldInstance& f, std::span<const uint8_t> image
 // The capacity table's fields by address.
 using CapacityFields = std::map<int32_t, const SettingsFieldInstance*>;
 
-CapacityFields CapacityFieldsOf(const std::vector<SettingsFieldInstance>& fields) {
-  CapacityFields byAddress;
-  for (const auto& f : fields) {
-    if (IsCapacityField(f)) byAddress.emplace(f.address, &f);
-  }
+const CapacityFields& CapacityFieldsByAddress() {
+  static const CapacityFields byAddress = [] {
+    CapacityFields fields;
+    for (const auto& f : Fields()) {
+      if (IsCapacityField(f)) fields.emplace(f.address, &f);
+    }
+    return fields;
+  }();
   return byAddress;
 }
 
@@ -148,15 +151,14 @@ std::vector<std::string> Columns(const std::vector<std::vector<std::string>>& ce
   return lines;
 }
 
-void AddCapacityTable(const std::vector<SettingsFieldInstance>& fields, std::span<const uint8_t> image,
-                      std::vector<ShowRow>& rows) {
+void AddCapacityTable(std::span<const uint8_t> image, std::vector<ShowRow>& rows) {
   const int32_t inUse = CapacityRowsInUse(image);
   ShowRow row{CapacityTableAddr,
               "capacity table",
               std::to_string(inUse) + " of " + std::to_string(CapacityRecordCount) + " records in use",
               {}};
   if (inUse > 0) {
-    const CapacityFields byAddress = CapacityFieldsOf(fields);
+    const CapacityFields& byAddress = CapacityFieldsByAddress();
     std::vector<std::vector<std::string>> cells(1, std::vector<std::string>{"record"});
     for (const SettingsFieldInstance* f : CapacityRow(byAddress, 0)) cells[0].push_back(f->field->name);
     for (int32_t r = 0; r < inUse; ++r) {
@@ -291,7 +293,7 @@ int ShowSettingsFile(const std::string& path) {
   bool capacityShown = false;
   for (const SettingsFieldInstance& f : fields) {
     if (IsCapacityField(f)) {
-      if (!capacityShown) AddCapacityTable(fields, image, rows);
+      if (!capacityShown) AddCapacityTable(image, rows);
       capacityShown = true;
     } else if (IsModeNames(f)) {
       AddModeNames(f, image, rows);

@@ -48,7 +48,8 @@ std::vector<SettingsDamageFinding> FindSettingsDamage(std::span<const uint8_t> i
     damage.push_back({Kind::Erased, 0, {}, 0, 0});
     return damage;
   }
-  for (const SettingsFieldInstance& f : ExpandSettingsFields()) {
+  static const std::vector<SettingsFieldInstance> fields = ExpandSettingsFields();
+  for (const SettingsFieldInstance& f : fields) {
     if (f.field->type != FieldType::Text || static_cast<std::size_t>(f.address) >= image.size()) continue;
     const uint8_t length = image[static_cast<std::size_t>(f.address)];
     if (length > f.field->maxLength)
