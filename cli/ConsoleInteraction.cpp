@@ -10,6 +10,7 @@
 #define K7_ISATTY _isatty
 #define K7_FILENO _fileno
 #else
+#include <poll.h>
 #include <unistd.h>
 #define K7_ISATTY isatty
 #define K7_FILENO fileno
@@ -24,6 +25,19 @@ bool IsYes(std::string reply) {
   }
   return reply == "y" || reply == "yes" || reply == "д" || reply == "да" || reply == "Д" || reply == "Да" ||
          reply == "ДА";
+}
+
+// Waits until the terminal has a line to read or an interrupt has arrived.
+// An interrupt that lands after the question is shown but before the read
+// begins would leave a plain read waiting for Enter, so the wait looks at
+// the interrupt every tenth of a second.
+void WaitForAnswerOrInterrupt() {
+#ifndef _WIN32
+  pollfd input{K7_FILENO(stdin), POLLIN, 0};
+  while (!InterruptArrived()) {
+    if (poll(&input, 1, 100) != 0) return;  // a line, the end, an error or EINTR: the read tells which
+  }
+#endif
 }
 
 }  // namespace
@@ -60,7 +74,8 @@ Answer ConsoleInteraction::Ask(const std::string& text, bool withCancel) {
   }
   std::cerr << text << (withCancel ? " [y/n/c] " : " [y/n] ") << std::flush;
   std::string reply;
-  if (!std::getline(std::cin, reply)) reply.clear();
+  WaitForAnswerOrInterrupt();
+  if (!InterruptArrived() && !std::getline(std::cin, reply)) reply.clear();
   if (InterruptArrived()) {  // Ctrl+C ended the wait for the answer
     std::cin.clear();
     std::clearerr(stdin);
