@@ -64,3 +64,11 @@ set(K7_WINE_CASES cases/SerialLineTest.cpp cases/StartupPathTest.cpp)
 kameya7_all_listed(PATTERNS cases/*.cpp LISTED ${K7_ADAPTER_CASES} ${K7_WINE_CASES})
 k7_windows_test(test_wine ${K7_WINE_CASES})
 k7_windows_test(test_wine_adapter ${K7_ADAPTER_CASES})
+
+# Not a test: the clicks and keys scripts/test-windows plays into the window
+# program built against the Qt kit.
+add_executable(kameya7-wine-input input/WineInput.cpp)
+target_link_options(kameya7-wine-input PRIVATE -municode)
+set_target_properties(kameya7-wine-input PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/windows-tools)
+kameya7_warnings(kameya7-wine-input)
+kameya7_all_listed(PATTERNS input/*.cpp TARGETS kameya7-wine-input)
