@@ -5,11 +5,10 @@
 // one step, run in order:
 //   window:TITLE        waits for a visible top-level window with exactly
 //                       this title and makes it the current window
-//   dialog:TITLE        the same for a window owned by another (a question)
 //   click:X,Y           a left click at X,Y of the current window's client area
 //   click-until:X,Y,TITLE  clicks there every second until a window TITLE shows
 //   text:CHARACTERS     types the characters
-//   key:NAME            return, escape, tab or ctrl+a
+//   key:NAME            return, escape, tab, down or ctrl+a
 //   close               asks the current window to close, as its close box does
 //   gone:TITLE          waits until no window has this title
 // Every wait ends after 60 s; the program then says which step failed and
@@ -28,14 +27,12 @@ constexpr DWORD kPollMs = 100;
 
 struct Search {
   const std::wstring* title;
-  bool owned;
   HWND found;
 };
 
 BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
   auto* search = reinterpret_cast<Search*>(data);
   if (!IsWindowVisible(window)) return TRUE;
-  if ((GetWindow(window, GW_OWNER) != nullptr) != search->owned) return TRUE;
   wchar_t text[512];
   GetWindowTextW(window, text, 512);
   if (*search->title != text) return TRUE;
@@ -43,19 +40,15 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
   return FALSE;
 }
 
-HWND FindTopLevel(const std::wstring& title, bool owned) {
-  Search search{&title, owned, nullptr};
+HWND FindTopLevel(const std::wstring& title) {
+  Search search{&title, nullptr};
   EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
-bool AnyWindowTitled(const std::wstring& title) {
-  return FindTopLevel(title, false) != nullptr || FindTopLevel(title, true) != nullptr;
-}
-
-HWND WaitForWindow(const std::wstring& title, bool owned) {
+HWND WaitForWindow(const std::wstring& title) {
   for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
-    if (HWND window = FindTopLevel(title, owned)) {
+    if (HWND window = FindTopLevel(title)) {
       SetForegroundWindow(window);
       Sleep(300);  // let it take the focus and paint
       return window;
@@ -98,6 +91,7 @@ bool PressNamedKey(const std::wstring& name) {
   if (name == L"return") key = VK_RETURN;
   else if (name == L"escape") key = VK_ESCAPE;
   else if (name == L"tab") key = VK_TAB;
+  else if (name == L"down") key = VK_DOWN;
   else return false;
   SendKey(key, false);
   SendKey(key, true);
@@ -135,7 +129,7 @@ bool RunStep(const std::wstring& step, HWND& current) {
   const std::wstring verb = step.substr(0, colon);
   const std::wstring value = colon == std::wstring::npos ? std::wstring() : step.substr(colon + 1);
   int x = 0, y = 0;
-  if (verb == L"window" || verb == L"dialog") return (current = WaitForWindow(value, verb == L"dialog")) != nullptr;
+  if (verb == L"window") return (current = WaitForWindow(value)) != nullptr;
   if (verb == L"click" && current && ParsePoint(value, x, y, nullptr)) {
     Click(current, x, y);
     Sleep(300);
@@ -146,7 +140,7 @@ bool RunStep(const std::wstring& step, HWND& current) {
     for (DWORD waited = 0; waited < kTimeoutMs; waited += 1000) {
       Click(current, x, y);
       for (int i = 0; i < 10; ++i) {
-        if (AnyWindowTitled(title)) return true;
+        if (FindTopLevel(title)) return true;
         Sleep(kPollMs);
       }
     }
@@ -160,11 +154,20 @@ bool RunStep(const std::wstring& step, HWND& current) {
   if (verb == L"close" && current) return PostMessageW(current, WM_CLOSE, 0, 0) != 0;
   if (verb == L"gone") {
     for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
-      if (!AnyWindowTitled(value)) return true;
+      if (!FindTopLevel(value)) return true;
       Sleep(kPollMs);
     }
   }
   return false;
+}
+
+// In UTF-8 whatever the console's code page: the log is read on Linux.
+std::string Utf8(const std::wstring& text) {
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+  return bytes;
 }
 
 }  // namespace
@@ -173,7 +176,7 @@ int wmain(int argc, wchar_t** argv) {
   HWND current = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (!RunStep(argv[i], current)) {
-      std::fwprintf(stderr, L"kameya7-wine-input: step %d failed: %ls\n", i, argv[i]);
+      std::fprintf(stderr, "kameya7-wine-input: step %d failed: %s\n", i, Utf8(argv[i]).c_str());
       return 1;
     }
   }
