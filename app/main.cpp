@@ -2,9 +2,8 @@
 // (whose first showing searches for the recorder, or, started on a settings
 // file, opens the panel on that file) and runs the event loop until the main
 // window closes.
-#include <QLibraryInfo>
+#include <QCoreApplication>
 #include <QString>
-#include <QTranslator>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -14,10 +13,37 @@
 #include "DemoScreenshots.h"
 #include "Interaction.h"
 #include "OfflineMode.h"
+#include "ProgramEnd.h"
 #include "QtInteraction.h"
 #include "StartOptions.h"
+#include "Translate.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "Windows.h"
+
+namespace {
+
+// Without a display the window cannot open: the settings file's refusal, or
+// that there is no display, on one line, and exit code 1. The application
+// object here needs no display; it loads the translation of the line.
+int EndWithoutDisplay(int argc, char** argv, const StartOptions& options) {
+  QCoreApplication core(argc, argv);
+  InstallTranslations(LanguageFromEnvironment());
+  if (options.action == StartOptions::Action::File) {
+    if (const std::string refusal = CheckSettingsFileAtStart(options.file).refusal; !refusal.empty()) {
+      std::cerr << "kameya7: " << refusal << std::endl;
+      return StartFailedExit;
+    }
+  }
+  std::cerr << "kameya7: "
+            << Translate("StartOptions",
+                         "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                         "kameya7-cli works without one")
+            << std::endl;
+  return StartFailedExit;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // The options are read before any window system is needed: --help works
@@ -26,17 +52,13 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
   const StartOptions options = ParseStartOptions(arguments);
   if (const std::optional<int> exitCode = AnswerWithoutWindow(options, std::cout, std::cerr)) return *exitCode;
+  if (NoDisplay()) return EndWithoutDisplay(argc, argv, options);
+  const PortReleaseAtEnd portRelease;
   int qtArgc = 1;  // Qt gets no options of its own: every option was read above
   TApplication app(qtArgc, argv);
   ConfigureApplication();
   // The program ends when the main window closes, not with the last window.
   TApplication::setQuitOnLastWindowClosed(false);
-
-  // Qt's own texts (message box buttons, file dialogs) in Russian whatever
-  // the locale; dates keep the system's regional format.
-  QTranslator qtTexts;
-  if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    TApplication::installTranslator(&qtTexts);
 
   QtInteraction interaction(QStringLiteral("КАМЕЯ-7"));
   SetInteraction(&interaction);

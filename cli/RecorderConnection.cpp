@@ -7,8 +7,10 @@
 #include "COM_PORT.h"
 #include "FindRecorder.h"
 #include "Interrupt.h"
+#include "PortAccess.h"
 #include "PortNames.h"
 #include "Pribor_Fun.h"
+#include "Translate.h"
 #include "UsbPortEnable.h"
 
 namespace {
@@ -27,6 +29,9 @@ class StreamFindLog : public FindListener {
   std::ostream& out_;
 };
 
+// One line of the program's own: "kameya7-cli: TEXT\n".
+std::string Line(const std::string& text) { return "kameya7-cli: " + text + "\n"; }
+
 // n of "COMn" (any case), 0 when the text is no such name.
 int ComNameNumber(const std::string& name) {
   if (name.size() < 4 || name.size() > 6) return 0;
@@ -41,23 +46,50 @@ int ComNameNumber(const std::string& name) {
   return n >= 1 && n <= 255 ? n : 0;
 }
 
+std::string PortAdviceLine(const std::string& device, const PortAccessAdvice& advice) {
+  switch (advice.kind) {
+    case PortAccessAdvice::Kind::JoinGroup:
+      return Line(FillIn(Translate("RecorderConnection",
+                                   "%1 belongs to the group %2; join it with \"sudo adduser $USER %2\", then log out "
+                                   "and log in again"),
+                         {device, advice.group}));
+    case PortAccessAdvice::Kind::AskAdministrator:
+      return Line(FillIn(Translate("RecorderConnection",
+                                   "no group you could join may open %1; ask the administrator for access to it"),
+                         {device}));
+    case PortAccessAdvice::Kind::None: break;
+  }
+  return {};
+}
+
 }  // namespace
 
-std::string OpenFailureMessage(const std::string& port, const ComOpenResult& result) {
-  std::string text = "kameya7-cli: cannot open " + port;
-  if (const std::string reason = ComSystemErrorText(result.systemError); !reason.empty()) text += ": " + reason;
-  text += "\n";
+std::string OpenFailureMessage(const std::string& port, const std::string& device, const ComOpenResult& result) {
+  const std::string path = device.empty() ? port : device;
+  const std::string name = path == port ? port : port + " (" + path + ")";
+  const std::string reason = ComSystemErrorText(result.systemError);
+  std::string text =
+      Line(reason.empty() ? FillIn(Translate("RecorderConnection", "cannot open %1"), {name})
+                          : FillIn(Translate("RecorderConnection", "cannot open %1: %2"), {name, reason}));
   switch (result.status) {
-    case ComOpenStatus::NoPermission:
-      text +=
-          "kameya7-cli: the port belongs to the dialout group; join it with \"sudo adduser $USER dialout\", "
-          "then log out and log in again\n";
-      break;
+    case ComOpenStatus::NoPermission: text += PortAdviceLine(path, AdviseOnRefusedPort(path)); break;
     case ComOpenStatus::Busy:
-      text += "kameya7-cli: another program holds " + port + "; end it or wait until it lets the port go\n";
+      text += Line(
+          FillIn(Translate("RecorderConnection", "another program holds %1; end it or wait until it lets the port go"),
+                 {name}));
       break;
-    case ComOpenStatus::NotATty: text += "kameya7-cli: " + port + " is not a serial port\n"; break;
+    case ComOpenStatus::NotATty:
+      text += Line(FillIn(Translate("RecorderConnection", "%1 is not a serial port"), {name}));
+      break;
     default: break;
+  }
+  return text;
+}
+
+std::string SearchRefusalMessage(const std::vector<SearchedPort>& refused) {
+  std::string text;
+  for (const SearchedPort& port : refused) {
+    text += OpenFailureMessage("COM" + std::to_string(port.number), port.devicePath, port.opened);
   }
   return text;
 }
@@ -70,14 +102,14 @@ bool OpenNamedPort(const std::string& port, Connection& connection) {
   const ComOpenResult opened = n != 0 ? ComOpen(static_cast<uint8_t>(n), RecorderBaud, true, false)
                                       : ComOpenDevice(port, RecorderBaud, true, false);
   if (!opened) {
-    std::cerr << OpenFailureMessage(port, opened);
+    std::cerr << OpenFailureMessage(port, n != 0 ? PortDevicePath(n) : port, opened);
     return false;
   }
   LinkOpen = true;
   connection.comNumber = n;
   connection.devicePath = port;
   if (!SendCommand(0, 0, 0)) {
-    std::cerr << "kameya7-cli: no recorder answers on " << port << std::endl;
+    std::cerr << Line(FillIn(Translate("RecorderConnection", "no recorder answers on %1"), {port})) << std::flush;
     return false;
   }
   return true;
@@ -87,7 +119,7 @@ bool SearchPorts(std::ostream& log, Connection& connection) {
   RestartUsbAdapter();
   StreamFindLog listener(log);
   if (!FindRecorder(listener)) {
-    std::cerr << NoRecorderMessage << std::endl;
+    std::cerr << NoRecorderMessage << "\n" << SearchRefusalMessage(PortsRefusedByPermission()) << std::flush;
     return false;
   }
   connection.comNumber = ComPortNumber;
@@ -98,7 +130,8 @@ bool SearchPorts(std::ostream& log, Connection& connection) {
 bool CheckVersion(Connection& connection, bool requireVersion) {
   uint16_t version = 0;
   if (!ReadVersion(version)) {
-    std::cerr << "kameya7-cli: the recorder does not report its firmware version" << std::endl;
+    std::cerr << Line(Translate("RecorderConnection", "the recorder does not report its firmware version"))
+              << std::flush;
     return false;
   }
   connection.version = version;

@@ -7,7 +7,10 @@
 #include <ostream>
 #include <string>
 
+#include <vector>
+
 #include "COM_PORT.h"
+#include "FindRecorder.h"
 #include "VersionText.h"
 
 struct Connection {
@@ -23,9 +26,14 @@ struct Connection {
 std::optional<Connection> ConnectRecorder(const std::optional<std::string>& port, std::ostream& log,
                                           bool requireVersion = true);
 
-// What the command line says when `port` does not open: the system's reason
-// and, where the user can mend it, how (lines ending in '\n').
-std::string OpenFailureMessage(const std::string& port, const ComOpenResult& result);
+// What the command line says when `port` (COMn, or a path) does not open:
+// the port with its device, the system's reason and, where the user can mend
+// it, how (lines ending in '\n'). `device` is the path behind `port`.
+std::string OpenFailureMessage(const std::string& port, const std::string& device, const ComOpenResult& result);
+
+// The same for every port a search found but could not open for lack of
+// permission; "" for none.
+std::string SearchRefusalMessage(const std::vector<SearchedPort>& refused);
 
 // Closes the port and the link.
 void DisconnectRecorder();

@@ -8,6 +8,7 @@
 #include "ExitCodes.h"
 #include "Interrupt.h"
 #include "PrintCommand.h"
+#include "Translations.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<QCoreApplication> app =
       CommandDraws(arguments) ? MakeDrawingApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("kameya7-cli"));
+  InstallTranslations(LanguageFromEnvironment());
   try {
     return RunCommandLine(QCoreApplication::arguments(), &PrintSettingsRecord);
   } catch (const Interrupted& e) {

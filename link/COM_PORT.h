@@ -19,7 +19,8 @@ struct ComOpenResult {
   int systemError = 0;
   explicit operator bool() const { return status == ComOpenStatus::Opened; }
 };
-// The system's own text for `systemError` ("Permission denied"), "" for 0.
+// The system's text for `systemError` ("Permission denied"), in the user's
+// language for the common cases; "" for 0.
 std::string ComSystemErrorText(int systemError);
 
 extern uint8_t ComPortNumber;    // port number given to the last ComOpen (0 after ComOpenDevice)
@@ -34,6 +35,10 @@ using ComDelayFunction = void (*)(uint32_t ms);
 void SetComDelayFunction(ComDelayFunction delay);
 void ComPurge();
 void ComClose();
+// Gives up the system's port at once, as the program ends however it ends:
+// its exclusive use (which on a pseudo-terminal would outlive the process)
+// and its descriptor. Safe in a signal handler; nothing else is touched.
+void ComReleaseAtExit();
 // Opens COMn for exclusive use; closing gives that up again.
 ComOpenResult ComOpen(uint8_t port, int32_t baud, bool dtrOn, bool rtsOn);
 // Opens the device at `path` (one named by the user) as ComOpen opens COMn.

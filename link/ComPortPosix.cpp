@@ -13,19 +13,21 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <optional>
 
 #include "ComPortBackend.h"
 #include "LinuxCustomBaud.h"
+#include "SystemReason.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::milliseconds;
 
-int comFd = -1;       // the open port; -1 while closed
-int32_t comBaud = 0;  // its rate, for the read time-outs
+volatile sig_atomic_t comFd = -1;  // the open port; -1 while closed (read by ComReleaseAtExit)
+int32_t comBaud = 0;               // its rate, for the read time-outs
 
 // A write that makes no progress for this long fails. A line without flow
 // control always drains at its rate, so only a stuck driver or a pseudo-
@@ -177,8 +179,13 @@ ComOpenResult PosixPort::Open(const std::string& path, int32_t baud) {
   return {ComOpenStatus::Opened, 0};
 }
 
-std::string ComSystemErrorText(int systemError) {
-  return systemError == 0 ? std::string() : std::string(std::strerror(systemError));
+std::string ComSystemErrorText(int systemError) { return SystemReason(systemError); }
+
+void ComReleaseAtExit() {
+  const int fd = comFd;
+  if (fd < 0) return;
+  comFd = -1;
+  ReleaseAndClose(fd);  // ioctl and close: both async-signal-safe
 }
 
 void PosixPort::Close() {

@@ -118,6 +118,10 @@ ComOpenResult Win32Port::Open(const std::string& name, int32_t baud) {
   return {ComOpenStatus::Opened, 0};
 }
 
+// Windows gives a port up with the handle when the process ends: nothing
+// outlives it.
+void ComReleaseAtExit() {}
+
 std::string ComSystemErrorText(int systemError) {
   if (systemError == 0) return {};
   char* text = nullptr;

@@ -4,6 +4,7 @@
 
 #include "COM_PORT.h"
 #include "Interaction.h"
+#include "PortNames.h"
 #include "Pribor_Fun.h"
 
 namespace {
@@ -13,12 +14,15 @@ constexpr int LastPort = 16;
 constexpr uint32_t FoundPauseMs = 3000;
 
 FindListener* currentListener = nullptr;
+std::vector<SearchedPort> searchedPorts;
 
 bool ProbePort(int port, FindListener& listener) {
   const std::string com = "COM" + std::to_string(port);
   ComClose();
   listener.FindLog("Проверка наличия " + com);
-  if (!ComOpen(static_cast<uint8_t>(port), RecorderBaud, true, false)) {
+  const ComOpenResult opened = ComOpen(static_cast<uint8_t>(port), RecorderBaud, true, false);
+  searchedPorts.push_back({port, PortDevicePath(port), opened});
+  if (!opened) {
     listener.FindLog(" " + com + " недоступен");
     return false;
   }
@@ -35,6 +39,7 @@ bool ProbePort(int port, FindListener& listener) {
 int SearchPorts(FindListener& listener) {
   listener.ShowFindWindow();
   FindSearchScope scope(listener);
+  searchedPorts.clear();
   for (int port = FirstPort; port <= LastPort; ++port) {
     if (ProbePort(port, listener)) return port;
   }
@@ -44,6 +49,16 @@ int SearchPorts(FindListener& listener) {
 }  // namespace
 
 FindListener* CurrentFindListener() { return currentListener; }
+
+const std::vector<SearchedPort>& LastSearchPorts() { return searchedPorts; }
+
+std::vector<SearchedPort> PortsRefusedByPermission() {
+  std::vector<SearchedPort> refused;
+  for (const SearchedPort& port : searchedPorts) {
+    if (port.opened.status == ComOpenStatus::NoPermission) refused.push_back(port);
+  }
+  return refused;
+}
 
 FindSearchScope::FindSearchScope(FindListener& listener) {
   currentListener = &listener;

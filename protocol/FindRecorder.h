@@ -2,6 +2,9 @@
 // The search for the recorder on COM1..COM16, reported line by line to a
 // listener (the search window; tests record it).
 #include <string>
+#include <vector>
+
+#include "COM_PORT.h"
 
 class FindListener {
  public:
@@ -23,6 +26,19 @@ inline constexpr const char* NoRecorderMessage =
 // one exchange. True when a recorder answered: that port stays open and
 // LinkOpen stays true. SearchActive is true while it runs.
 bool FindRecorder(FindListener& listener);
+
+// What the last search learned of one port it tried.
+struct SearchedPort {
+  int number = 0;          // n of COMn
+  std::string devicePath;  // the device behind it ("" when there is no such port)
+  ComOpenResult opened;    // how its open ended
+};
+
+// Every port the last search tried, in order; emptied when a search begins.
+const std::vector<SearchedPort>& LastSearchPorts();
+// The ports of the last search that are there but would not open for lack
+// of permission: the likely reason when no recorder was found.
+std::vector<SearchedPort> PortsRefusedByPermission();
 
 // The listener of the search in progress, or nullptr outside a search.
 FindListener* CurrentFindListener();

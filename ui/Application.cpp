@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "Interaction.h"
 #include "Pictures.h"
+#include "Translations.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -19,6 +20,10 @@ void ConfigureApplication() {
   QApplication::setDesktopFileName(QStringLiteral("kameya7"));
   QApplication::setWindowIcon(ProgramIcon());
   UseDesignFonts();
+  // The window speaks Russian whatever the locale: its fixed texts are
+  // Russian, so are our own and Qt's buttons; dates keep the system's
+  // regional format.
+  InstallTranslations(Language::Russian);
 }
 
 void ReportHandlerError(const std::string& text) { UI().ShowError(text); }

@@ -15,8 +15,9 @@ class TApplication : public QApplication {
 };
 
 // The program's name, its desktop entry (which ties its windows to it; the
-// window titles stay exactly the captions), its icon and the fonts the
-// windows were drawn for. Once, after the application object exists.
+// window titles stay exactly the captions), its icon, the fonts the windows
+// were drawn for and the Russian texts. Once, after the application object
+// exists.
 void ConfigureApplication();
 
 // Shows an error that ended an operation; through UI().ShowError.

@@ -109,24 +109,34 @@ std::string SettingsFileRefusal(std::span<const uint8_t> bytes) {
   return damage.empty() ? std::string() : DamageText(damage.front());
 }
 
+StartFileCheck CheckSettingsFileAtStart(const std::string& path) {
+  StartFileCheck check;
+  if (!FileExists(path)) {
+    check.refusal = NoSuchFileMessage;
+    return check;
+  }
+  try {
+    check.bytes = ReadFilePrefix(path, static_cast<std::size_t>(StorageSize) + 1);
+  } catch (const std::exception& e) {
+    check.refusal = e.what();
+    check.isError = true;
+    return check;
+  }
+  if (const std::string refusal = SettingsFileRefusal(check.bytes); !refusal.empty())
+    check.refusal = "Файл \"" + path + "\" не открыт как файл установок крана: " + refusal + ".";
+  return check;
+}
+
 bool OpenSettingsFileAtStart(const std::string& path) {
   // The clock display runs from the window's creation; offline it never reads.
   if (Form1) Form1->Timer2->stop();
-  if (!FileExists(path)) {
-    UI().ShowMessage(NoSuchFileMessage);
+  const StartFileCheck check = CheckSettingsFileAtStart(path);
+  if (!check.refusal.empty()) {
+    if (check.isError) UI().ShowError(check.refusal);
+    else UI().ShowMessage(check.refusal);
     return false;
   }
-  std::vector<uint8_t> bytes;
-  try {
-    bytes = ReadFilePrefix(path, static_cast<std::size_t>(StorageSize) + 1);
-  } catch (const std::exception& e) {
-    UI().ShowError(e.what());
-    return false;
-  }
-  if (const std::string refusal = SettingsFileRefusal(bytes); !refusal.empty()) {
-    UI().ShowMessage("Файл \"" + path + "\" не открыт как файл установок крана: " + refusal + ".");
-    return false;
-  }
+  const std::vector<uint8_t>& bytes = check.bytes;
   CloseWindowsBeforeFileLoad();
   LoadSettingsBytes(bytes);
   Progress().SetPosition(0);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 class TForm1;
 
@@ -25,6 +26,17 @@ void EndOfflineMode();
 // empty when it can: 4938 to 4946 bytes, not erased, every counted text
 // within its slot, a mode count within the capacity table.
 std::string SettingsFileRefusal(std::span<const uint8_t> bytes);
+
+// Whether the file the program was started on can be opened: the message
+// that refuses it (empty when it can), and its first bytes.
+struct StartFileCheck {
+  std::string refusal;
+  bool isError = false;  // the refusal is a file error (shown as errors are)
+  std::vector<uint8_t> bytes;
+};
+// A missing file gives "Такого файла нет !", an unreadable one the file
+// error, a damaged one why it is refused. Needs no window.
+StartFileCheck CheckSettingsFileAtStart(const std::string& path);
 
 // Opens the file the program was started on, once the windows exist and
 // before the main window is shown. A missing file shows "Такого файла нет !",

@@ -26,8 +26,10 @@ set(K7_UI_SOURCES
   Pictures.cpp
   Placement.cpp
   ProgramFolder.cpp
+  ProgramEnd.cpp
   Progress_.cpp
   QtInteraction.cpp
+  SearchFailure.cpp
   Sensor_.cpp
   StartOptions.cpp
   Test_.cpp

@@ -1,5 +1,7 @@
 #include "StartOptions.h"
 
+#include <cstdlib>
+
 #include "Pribor_Fun.h"
 #include "VersionText.h"
 
@@ -72,10 +74,22 @@ std::string StartHelpText() {
          "  --version                  print the program's version and end\n"
          "\n"
          "Exit codes: 0 done, 1 the settings file cannot be opened (missing, unreadable\n"
-         "or damaged), 2 wrong command line.\n";
+         "or damaged) or there is no display, 2 wrong command line.\n";
 }
 
 std::string StartVersionText() { return "kameya7 " + VersionText(ProgramVersion) + "\n"; }
+
+bool NoDisplay() {
+#if defined(_WIN32) || defined(__APPLE__)
+  return false;
+#else
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  return !set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+#endif
+}
 
 std::optional<int> AnswerWithoutWindow(const StartOptions& options, std::ostream& out, std::ostream& err) {
   switch (options.action) {

@@ -21,7 +21,7 @@ struct StartOptions {
 };
 
 // Exit codes of the window program besides 0.
-constexpr int StartFailedExit = 1;  // the settings file could not be opened
+constexpr int StartFailedExit = 1;  // the settings file could not be opened, or there is no display
 constexpr int StartUsageExit = 2;   // wrong command line
 
 // The arguments after the program's name: "FILE", "--file FILE",
@@ -32,6 +32,11 @@ StartOptions ParseStartOptions(const std::vector<std::string>& arguments);
 
 std::string StartHelpText();     // several lines, ending in a newline
 std::string StartVersionText();  // "kameya7 01.03\n"
+
+// True on a system with X11 or Wayland when neither DISPLAY nor
+// WAYLAND_DISPLAY is set and no Qt platform was chosen (QT_QPA_PLATFORM):
+// the window has nowhere to open.
+bool NoDisplay();
 
 // Help and version go to `out`, a refusal to `err`; the exit code follows
 // (0, 0, StartUsageExit). Nothing when the options want the window.

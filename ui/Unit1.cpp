@@ -32,6 +32,7 @@
 #include "Pribor_Fun.h"
 #include "ProgramFolder.h"
 #include "Progress.h"
+#include "SearchFailure.h"
 #include "Sensor_.h"
 #include "SettingsFiles.h"
 #include "SettingsImage.h"
@@ -242,6 +243,7 @@ void TForm1::FormShow() {
   RestartUsbAdapter();
   if (!FindRecorder(*Find_Form)) {
     UI().ShowMessage(NoRecorderMessage);
+    if (const std::string why = PortPermissionMessage(PortsRefusedByPermission()); !why.empty()) UI().ShowMessage(why);
   } else {
     uint16_t version = 0;
     if (ReadVersion(version)) {

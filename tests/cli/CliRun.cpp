@@ -41,6 +41,9 @@ void BuildPlan(const std::vector<std::string>& args, const std::map<std::string,
     const std::size_t eq = entry.find('=');
     if (eq != std::string::npos) environment[entry.substr(0, eq)] = entry.substr(eq + 1);
   }
+  // The program's own lines in English unless a test names a locale.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) environment.erase(name);
+  environment["LANG"] = "C.UTF-8";
   for (const auto& [name, value] : env) {
     if (value.empty()) {
       environment.erase(name);

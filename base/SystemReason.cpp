@@ -1,0 +1,24 @@
+#include "SystemReason.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "Translate.h"
+
+std::string SystemReason(int error) {
+  // The English source texts are the C library's own, so an untranslated
+  // line reads as the system's.
+  switch (error) {
+    case 0: return {};
+    case ENOENT: return Translate("SystemReason", "No such file or directory");
+    case EACCES: return Translate("SystemReason", "Permission denied");
+    case EPERM: return Translate("SystemReason", "Operation not permitted");
+    case ENOSPC: return Translate("SystemReason", "No space left on device");
+    case EROFS: return Translate("SystemReason", "Read-only file system");
+    case EISDIR: return Translate("SystemReason", "Is a directory");
+    case ENOTDIR: return Translate("SystemReason", "Not a directory");
+    case EBUSY: return Translate("SystemReason", "Device or resource busy");
+    case EEXIST: return Translate("SystemReason", "File exists");
+    default: return std::generic_category().message(error);
+  }
+}

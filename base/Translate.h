@@ -1,0 +1,18 @@
+#pragma once
+// Our own texts in the user's language. Source texts are English; a program
+// installs a translator (Qt's translation system) and every text written with
+// Translate() goes through it. Without one the source text is used.
+// lupdate reads Translate() as it reads QCoreApplication::translate().
+#include <initializer_list>
+#include <string>
+
+// `context` groups the texts of one unit; `n` >= 0 picks the plural form and
+// replaces every "%n" with it. UTF-8 in and out.
+std::string Translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
+
+using TranslateFunction = std::string (*)(const char* context, const char* source, const char* disambiguation, int n);
+// Installs the translator; nullptr puts the source texts back.
+void SetTranslateFunction(TranslateFunction translate);
+
+// `text` with %1, %2, ... replaced by `values` in order (as QString::arg).
+std::string FillIn(std::string text, std::initializer_list<std::string> values);

@@ -1,0 +1,64 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <cstdlib>
+
+#include "Translate.h"
+
+namespace {
+
+std::string TranslateWithQt(const char* context, const char* source, const char* disambiguation, int n) {
+  return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
+}
+
+// Installed: <prefix>/share/kameya7/translations beside <prefix>/bin; the
+// Windows program folder: translations/ beside the program; else the build
+// tree's.
+QStringList TranslationFolders() {
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  return {programFolder + QStringLiteral("/../share/kameya7/translations"),
+          programFolder + QStringLiteral("/translations"), QStringLiteral(K7_BUILD_TRANSLATIONS_DIR)};
+}
+
+bool LoadOurTexts(QTranslator& translator, const QString& name) {
+  for (const QString& folder : TranslationFolders()) {
+    if (translator.load(name, QDir::cleanPath(folder))) return true;
+  }
+  return false;
+}
+
+bool IsRussian(const char* locale) {
+  return locale[0] == 'r' && locale[1] == 'u' && (locale[2] == '\0' || locale[2] == '_' || locale[2] == '.');
+}
+
+}  // namespace
+
+Language LanguageFromEnvironment() {
+#ifdef _WIN32
+  return QLocale::system().language() == QLocale::Russian ? Language::Russian : Language::English;
+#else
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return IsRussian(value) ? Language::Russian : Language::English;
+  }
+  return Language::English;
+#endif
+}
+
+bool InstallTranslations(Language language) {
+  // Live as long as the program: the application keeps pointers to them.
+  static QTranslator ours, qtOwn;
+  const bool russian = language == Language::Russian;
+  const bool loaded = LoadOurTexts(ours, russian ? QStringLiteral("kameya7_ru") : QStringLiteral("kameya7_en"));
+  if (loaded) QCoreApplication::installTranslator(&ours);
+  if (russian && qtOwn.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtOwn);
+  SetTranslateFunction(&TranslateWithQt);
+  return loaded;
+}
