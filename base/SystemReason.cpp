@@ -22,3 +22,13 @@ std::string SystemReason(int error) {
     default: return std::generic_category().message(error);
   }
 }
+
+std::string SystemReason(const std::error_code& error) {
+  if (!error) return {};
+#ifdef _WIN32
+  const bool errnoValue = error.category() == std::generic_category();
+#else
+  const bool errnoValue = error.category() == std::generic_category() || error.category() == std::system_category();
+#endif
+  return errnoValue ? SystemReason(error.value()) : error.message();
+}

@@ -3,12 +3,17 @@
 // installs a translator (Qt's translation system) and every text written with
 // Translate() goes through it. Without one the source text is used.
 // lupdate reads Translate() as it reads QCoreApplication::translate().
+#include <climits>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
 // `context` groups the texts of one unit; `n` >= 0 picks the plural form and
 // replaces every "%n" with it. UTF-8 in and out.
 std::string Translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
+
+// A count as Translate() takes it (lupdate reads no template argument in a call).
+constexpr int CountOf(std::size_t n) { return n > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n); }
 
 using TranslateFunction = std::string (*)(const char* context, const char* source, const char* disambiguation, int n);
 // Installs the translator; nullptr puts the source texts back.

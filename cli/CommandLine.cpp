@@ -11,6 +11,7 @@
 #include "ReportCommand.h"
 #include "ShowCommand.h"
 #include "TraceCommand.h"
+#include "Translate.h"
 
 namespace {
 
@@ -127,14 +128,16 @@ struct CommandOptions {
 };
 
 bool UsageError(const std::string& text) {
-  std::cerr << "kameya7-cli: " << text << "\n(kameya7-cli --help lists the commands)" << std::endl;
+  std::cerr << "kameya7-cli: " << text << "\n"
+            << Translate("CommandLine", "(kameya7-cli --help lists the commands)") << std::endl;
   return false;
 }
 
 // One character that may separate CSV fields or decimals.
 bool SingleCharacter(const QString& value, const char* what, char& out) {
   if (value.size() != 1 || value[0].unicode() > 0x7E || value[0] == QLatin1Char('"') || value[0].isSpace()) {
-    return UsageError(std::string("--") + what + " takes one printable ASCII character other than '\"'");
+    return UsageError(FillIn(Translate("CommandLine", "--%1 takes one printable ASCII character other than '\"'"),
+                             {std::string(what)}));
   }
   out = static_cast<char>(value[0].unicode());
   return true;
@@ -144,7 +147,7 @@ bool ReadReportOptions(const QCommandLineParser& parser, const CommandOptions& o
   report.csv = parser.isSet(o.csv);
   report.azimuth = parser.isSet(o.azimuth);
   if (!report.csv && (parser.isSet(o.separator) || parser.isSet(o.decimal))) {
-    return UsageError("--separator and --decimal shape the CSV: give them with --csv");
+    return UsageError(Translate("CommandLine", "--separator and --decimal shape the CSV: give them with --csv"));
   }
   if (!SingleCharacter(parser.value(o.separator), "separator", report.separator)) return false;
   report.decimalPoint = report.separator == ';' ? ',' : '.';
@@ -152,8 +155,10 @@ bool ReadReportOptions(const QCommandLineParser& parser, const CommandOptions& o
     return false;
   }
   if (report.decimalPoint == report.separator) {
-    return UsageError(std::string("the decimal separator '") + report.decimalPoint +
-                      "' is the field separator too: choose another with --decimal");
+    return UsageError(FillIn(Translate("CommandLine",
+                                       "the decimal separator '%1' is the field separator too: choose another with "
+                                       "--decimal"),
+                             {std::string(1, report.decimalPoint)}));
   }
   return true;
 }
@@ -161,7 +166,7 @@ bool ReadReportOptions(const QCommandLineParser& parser, const CommandOptions& o
 bool ReadRecorderOptions(const QCommandLineParser& parser, const CommandOptions& o, const CommandDescription& entry,
                          RecorderOptions& recorder) {
   if (parser.isSet(o.port)) {
-    if (parser.value(o.port).isEmpty()) return UsageError("--port needs a device path");
+    if (parser.value(o.port).isEmpty()) return UsageError(Translate("CommandLine", "--port needs a device path"));
     recorder.port = Utf8(parser.value(o.port));
   }
   recorder.yes = entry.maxFiles > 0 && parser.isSet(o.yes);
@@ -173,11 +178,13 @@ bool ReadRecorderOptions(const QCommandLineParser& parser, const CommandOptions&
 }
 
 bool ReadPrintOptions(const QCommandLineParser& parser, const CommandOptions& o, PrintRequest& request) {
-  if (!parser.isSet(o.output) || parser.value(o.output).isEmpty()) return UsageError("print needs --output FILE.pdf");
+  if (!parser.isSet(o.output) || parser.value(o.output).isEmpty())
+    return UsageError(Translate("CommandLine", "print needs --output FILE.pdf"));
   request.outputPath = Utf8(parser.value(o.output));
   request.yes = parser.isSet(o.yes);
   if (parser.isSet(o.storage)) {
-    if (parser.value(o.storage).isEmpty()) return UsageError("--storage needs a storage file");
+    if (parser.value(o.storage).isEmpty())
+      return UsageError(Translate("CommandLine", "--storage needs a storage file"));
     request.storagePath = Utf8(parser.value(o.storage));
   }
   return true;
@@ -201,7 +208,8 @@ int Dispatch(const CommandDescription& entry, const std::vector<std::string>& fi
   if (name == "show") return files.size() == 1 ? ShowSettingsFile(files[0]) : CompareSettingsFiles(files[0], files[1]);
   if (name == "trace") return DecodeTraceFile(files[0], run.failuresOnly);
   if (name == "print") {
-    if (!run.printCommand) return UsageError("print is not available in this program"), ExitUsage;
+    if (!run.printCommand)
+      return UsageError(Translate("CommandLine", "print is not available in this program")), ExitUsage;
     PrintRequest request = run.print;
     request.settingsPath = files[0];
     return run.printCommand(request);
@@ -235,7 +243,7 @@ int RunCommand(const CommandDescription& entry, QStringList arguments, PrintComm
   QStringList positional = parser.positionalArguments();
   positional.removeFirst();  // the command itself
   if (positional.size() < entry.minFiles || positional.size() > entry.maxFiles) {
-    UsageError(std::string("usage: kameya7-cli ") + entry.name + " [options] " + entry.files);
+    UsageError(FillIn(Translate("CommandLine", "usage: kameya7-cli %1 [options] %2"), {entry.name, entry.files}));
     return ExitUsage;
   }
   std::vector<std::string> files;
@@ -313,12 +321,12 @@ int RunCommandLine(const QStringList& arguments, PrintCommand print) {
       } else if (help) {
         PrintOverview(std::cout);
       } else {
-        UsageError("no command given");
+        UsageError(Translate("CommandLine", "no command given"));
         return ExitUsage;
       }
       return ExitOk;
     }
-    UsageError("unknown command \"" + Utf8(name) + "\"");
+    UsageError(FillIn(Translate("CommandLine", "unknown command \"%1\""), {Utf8(name)}));
     return ExitUsage;
   }
   // The command first, then every option and file in their order.

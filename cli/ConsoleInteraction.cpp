@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Interrupt.h"
+#include "Translate.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -64,11 +65,14 @@ Answer ConsoleInteraction::Ask(const std::string& text, bool withCancel) {
     }
   }
   if (assumeYes_) {
-    std::cerr << text << " yes (--yes)" << std::endl;
+    std::cerr << text << " " << Translate("ConsoleInteraction", "yes (--yes)") << std::endl;
     return Answer::Yes;
   }
   if (!InputIsTerminal()) {
-    std::cerr << text << " no (nobody to ask: standard input is not a terminal; --yes answers yes)" << std::endl;
+    std::cerr << text << " "
+              << Translate("ConsoleInteraction",
+                           "no (nobody to ask: standard input is not a terminal; --yes answers yes)")
+              << std::endl;
     refused_ = true;
     return withCancel ? Answer::Cancel : Answer::No;
   }

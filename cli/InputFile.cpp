@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "BinaryFile.h"
+#include "SystemReason.h"
+#include "Translate.h"
 
 #ifdef _WIN32
 #include <stdio.h>

@@ -24,6 +24,7 @@
 #include "StorageLayout.h"
 #include "TerminalText.h"
 #include "Transfers.h"
+#include "Translate.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ int Guarded(Work work) {
   } catch (const FileError& e) {
     Fail(e.what());
   } catch (const RangeError& e) {
-    Fail(std::string("range error: ") + e.what());
+    Fail(FillIn(Translate("RecorderCommands", "range error: %1"), {e.what()}));
   } catch (const FloatError& e) {
-    Fail(std::string("floating-point error: ") + e.what());
+    Fail(FillIn(Translate("RecorderCommands", "floating-point error: %1"), {e.what()}));
   } catch (const Interrupted& e) {
     Fail(e.what());
     return InterruptedExitCode();
@@ -88,7 +89,7 @@ int Guarded(Work work) {
 // it exists. Nothing when it is to stay.
 std::unique_ptr<OutputFile> OpenOutput(const std::string& path) {
   auto file = OpenForSaving(path);
-  if (!file) Fail(path + ": not replaced");
+  if (!file) Fail(path + ": " + Translate("RecorderCommands", "not replaced"));
   return file;
 }
 
@@ -138,12 +139,16 @@ Bytes WrittenImageBytes() { return Bytes(SettingsImage.begin(), SettingsImage.be
 void PrintChanges(const Bytes& onRecorder, const Bytes& fromFile, const std::string& path, bool all) {
   const std::size_t count = CountSettingsDifferences(onRecorder, fromFile);
   if (count == 0) {
-    std::cout << "no field changes" << std::endl;
+    std::cout << Translate("RecorderCommands", "no field changes") << std::endl;
   } else if (count > ChangesListedAtMost && !all) {
-    std::cout << count << " field changes (--all-changes lists them)" << std::endl;
+    std::cout << Translate("RecorderCommands", "%n field(s) change(s) (--all-changes lists them)", nullptr,
+                           CountOf(count))
+              << std::endl;
   } else {
-    std::cout << count << (count == 1 ? " field changes" : " fields change") << " on the recorder:\n\n";
-    PrintSettingsDifferences(onRecorder, fromFile, "recorder", VisiblePath(BaseName(path)));
+    std::cout << Translate("RecorderCommands", "%n field(s) change(s) on the recorder:", nullptr, CountOf(count))
+              << "\n\n";
+    PrintSettingsDifferences(onRecorder, fromFile, Translate("RecorderCommands", "recorder"),
+                             VisiblePath(BaseName(path)));
   }
 }
 
@@ -158,7 +163,8 @@ ExitCode VerifyWrite(const Bytes& sent, bool unsent) {
     Progress().Close();
   }
   if (failedBlock) {
-    Fail("not verified: reading the settings back failed at address " + std::to_string(*failedBlock));
+    Fail(FillIn(Translate("RecorderCommands", "not verified: reading the settings back failed at address %1"),
+                {std::to_string(*failedBlock)}));
     return ExitFailed;
   }
   const Bytes readBack = WrittenImageBytes();
@@ -171,10 +177,12 @@ ExitCode VerifyWrite(const Bytes& sent, bool unsent) {
     return ExitOk;
   }
   const std::size_t count = CountSettingsDifferences(sent, readBack);
-  std::cout << "not verified: the recorder holds other values in " << count << (count == 1 ? " field" : " fields")
-            << ":\n\n";
-  PrintSettingsDifferences(sent, readBack, "sent", "recorder");
-  Fail("the recorder did not take what was sent");
+  std::cout << Translate("RecorderCommands", "not verified: the recorder holds other values in %n field(s):", nullptr,
+                         CountOf(count))
+            << "\n\n";
+  PrintSettingsDifferences(sent, readBack, Translate("RecorderCommands", "sent"),
+                           Translate("RecorderCommands", "recorder"));
+  Fail(Translate("RecorderCommands", "the recorder did not take what was sent"));
   return ExitFailed;
 }
 
@@ -188,8 +196,8 @@ int RunFind(const RecorderOptions& options) {
     const std::string device = VisiblePath(link.devicePath);
     const std::string where =
         link.comNumber != 0 ? "COM" + std::to_string(link.comNumber) + " (" + device + ")" : device;
-    std::cout << "Recorder on " << where << "\n"
-              << "Firmware version " << VersionText(link.version) << std::endl;
+    std::cout << FillIn(Translate("RecorderCommands", "Recorder on %1"), {where}) << "\n"
+              << FillIn(Translate("RecorderCommands", "Firmware version %1"), {VersionText(link.version)}) << std::endl;
     return link.version == ProgramVersion ? ExitOk : ExitFailed;
   });
 }
@@ -203,7 +211,9 @@ int RunReadSettings(const std::string& path, const RecorderOptions& options) {
     if (!session.Connect(std::cerr)) return ExitFailed;
     if (!Download(session)) return ExitFailed;
     SaveSettingsFile(*file, session.Hooks());
-    std::cout << "Settings read from the recorder into " << VisiblePath(saved) << " (" << SettingsFileSize << " bytes)"
+    std::cout << FillIn(Translate("RecorderCommands", "Settings read from the recorder into %1 (%n bytes)", nullptr,
+                                  SettingsFileSize),
+                        {VisiblePath(saved)})
               << std::endl;
     return ExitOk;
   });
@@ -219,7 +229,8 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
     }
     const std::string unsent = UnsentNote(path, input->fileSize);
     if (!options.yes && !InputIsTerminal()) {
-      Fail("writing settings needs a confirmation: give --yes when standard input is not a terminal");
+      Fail(Translate("RecorderCommands",
+                     "writing settings needs a confirmation: give --yes when standard input is not a terminal"));
       return ExitFailed;
     }
     RecorderSession session(options);
@@ -235,7 +246,7 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
     PrintChanges(onRecorder, sent, path, options.allChanges);
     if (!unsent.empty()) Fail(unsent);
     if (session.Ui().AskYesNo(ConfirmWriteQuestion) != Answer::Yes) {
-      Fail("settings not written: not confirmed");
+      Fail(Translate("RecorderCommands", "settings not written: not confirmed"));
       return ExitFailed;
     }
     session.Ui().AnswerNextQuestion(ConfirmWriteQuestion, Answer::Yes);
@@ -245,7 +256,8 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
       throw Interrupted("the recorder holds a partly written settings image; write the settings again");
     }
     if (session.Ui().MessageShown()) return ExitFailed;
-    std::cout << "Settings from " << VisiblePath(path) << " written to the recorder" << std::endl;
+    std::cout << FillIn(Translate("RecorderCommands", "Settings from %1 written to the recorder"), {VisiblePath(path)})
+              << std::endl;
     if (options.noVerify) return ExitOk;
     return VerifyWrite(sent, !unsent.empty());
   });
@@ -266,7 +278,9 @@ int RunDumpStorage(const std::string& path, const RecorderOptions& options) {
           "out again");
     }
     if (session.Ui().MessageShown()) return ExitFailed;
-    std::cout << "Storage read from the recorder into " << VisiblePath(dumped) << " (" << StorageSize << " bytes)"
+    std::cout << FillIn(Translate("RecorderCommands", "Storage read from the recorder into %1 (%n bytes)", nullptr,
+                                  StorageSize),
+                        {VisiblePath(dumped)})
               << std::endl;
     return ExitOk;
   });

@@ -14,6 +14,7 @@
 #include "StorageReport.h"
 #include "StorageReportText.h"
 #include "TerminalText.h"
+#include "Translate.h"
 
 int ReportStorageFile(const std::string& path, const ReportOptions& options) {
   std::string error;

@@ -19,6 +19,7 @@
 #include "StorageLayout.h"
 #include "TerminalText.h"
 #include "TextWidth.h"
+#include "Translate.h"
 
 namespace {
 
@@ -183,8 +184,8 @@ void PrintRows(const std::vector<ShowRow>& rows) {
 
 bool RefuseErased(const std::string& path, std::span<const uint8_t> image) {
   if (!AllBytesErased(image)) return false;
-  std::cerr << "kameya7-cli: " << VisiblePath(path) << ": every byte is 0xFF: erased settings memory, nothing to show"
-            << std::endl;
+  std::cerr << "kameya7-cli: " << VisiblePath(path) << ": "
+            << Translate("ShowCommand", "every byte is 0xFF: erased settings memory, nothing to show") << std::endl;
   return true;
 }
 

@@ -24,6 +24,7 @@
 #include "TerminalText.h"
 #include "TextWidth.h"
 #include "TraceDecode.h"
+#include "Translate.h"
 
 namespace {
 

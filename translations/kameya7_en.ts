@@ -1,4 +1,79 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>DataFileCheck</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecorderCommands</name>
+    <message numerus="yes">
+        <source>Settings read from the recorder into %1 (%n bytes)</source>
+        <translation>
+            <numerusform>Settings read from the recorder into %1 (%n byte)</numerusform>
+            <numerusform>Settings read from the recorder into %1 (%n bytes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Storage read from the recorder into %1 (%n bytes)</source>
+        <translation>
+            <numerusform>Storage read from the recorder into %1 (%n byte)</numerusform>
+            <numerusform>Storage read from the recorder into %1 (%n bytes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) change(s) (--all-changes lists them)</source>
+        <translation>
+            <numerusform>%n field changes (--all-changes lists it)</numerusform>
+            <numerusform>%n fields change (--all-changes lists them)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) change(s) on the recorder:</source>
+        <translation>
+            <numerusform>%n field changes on the recorder:</numerusform>
+            <numerusform>%n fields change on the recorder:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not verified: the recorder holds other values in %n field(s):</source>
+        <translation>
+            <numerusform>not verified: the recorder holds another value in %n field:</numerusform>
+            <numerusform>not verified: the recorder holds other values in %n fields:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message numerus="yes">
+        <source>... and %n more damaged item(s)</source>
+        <translation>
+            <numerusform>... and %n more damaged item</numerusform>
+            <numerusform>... and %n more damaged items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TraceCommand</name>
+    <message numerus="yes">
+        <source>the trace stops at %1; %n line(s) decoded</source>
+        <translation>
+            <numerusform>the trace stops at %1; %n line decoded</numerusform>
+            <numerusform>the trace stops at %1; %n lines decoded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %1 bytes, the most a trace is decoded; %n line(s) decoded, the rest left out</source>
+        <translation>
+            <numerusform>longer than %1 bytes, the most a trace is decoded; %n line decoded, the rest left out</numerusform>
+            <numerusform>longer than %1 bytes, the most a trace is decoded; %n lines decoded, the rest left out</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

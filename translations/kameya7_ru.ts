@@ -2,77 +2,481 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>BinaryFile</name>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>Cannot write file</source>
+        <translation>Не удаётся записать файл</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file for &quot;%1&quot; in the folder &quot;%2&quot;: %3</source>
+        <translation>Не удаётся создать временный файл для &quot;%1&quot; в папке &quot;%2&quot;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>(kameya7-cli --help lists the commands)</source>
+        <translation>(команды перечисляет kameya7-cli --help)</translation>
+    </message>
+    <message>
+        <source>--%1 takes one printable ASCII character other than &apos;&quot;&apos;</source>
+        <translation>--%1 принимает один печатаемый знак ASCII, кроме &apos;&quot;&apos;</translation>
+    </message>
+    <message>
+        <source>--separator and --decimal shape the CSV: give them with --csv</source>
+        <translation>--separator и --decimal задают вид CSV: указывайте их вместе с --csv</translation>
+    </message>
+    <message>
+        <source>the decimal separator &apos;%1&apos; is the field separator too: choose another with --decimal</source>
+        <translation>десятичный разделитель &apos;%1&apos; совпадает с разделителем полей: выберите другой с помощью --decimal</translation>
+    </message>
+    <message>
+        <source>--port needs a device path</source>
+        <translation>--port требует путь к устройству</translation>
+    </message>
+    <message>
+        <source>print needs --output FILE.pdf</source>
+        <translation>print требует --output FILE.pdf</translation>
+    </message>
+    <message>
+        <source>--storage needs a storage file</source>
+        <translation>--storage требует файл накопителя</translation>
+    </message>
+    <message>
+        <source>print is not available in this program</source>
+        <translation>print в этой программе недоступна</translation>
+    </message>
+    <message>
+        <source>usage: kameya7-cli %1 [options] %2</source>
+        <translation>использование: kameya7-cli %1 [параметры] %2</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>команда не указана</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>неизвестная команда &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleInteraction</name>
+    <message>
+        <source>yes (--yes)</source>
+        <translation>да (--yes)</translation>
+    </message>
+    <message>
+        <source>no (nobody to ask: standard input is not a terminal; --yes answers yes)</source>
+        <translation>нет (спросить некого: стандартный ввод не терминал; --yes отвечает «да»)</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileCheck</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>%1: a storage file (.nkp), not a settings file</source>
+        <translation>%1: это файл накопителя (.nkp), а не файл установок</translation>
+    </message>
+    <message>
+        <source>truncated: %1, a settings file holds %2</source>
+        <translation>файл обрезан: %1, а в файле установок %2</translation>
+    </message>
+    <message>
+        <source>%1: not a settings file (it holds %2)</source>
+        <translation>%1: это не файл установок (в нём %2)</translation>
+    </message>
+    <message>
+        <source>%1: a settings file (.krn), not a storage file</source>
+        <translation>%1: это файл установок (.krn), а не файл накопителя</translation>
+    </message>
+    <message>
+        <source>truncated: %1 of %2 (a read-out that stopped part-way?)</source>
+        <translation>файл обрезан: %1 из %2 (чтение прервалось?)</translation>
+    </message>
+    <message>
+        <source>%1: not a storage file (it holds %2)</source>
+        <translation>%1: это не файл накопителя (в нём %2)</translation>
+    </message>
+    <message>
+        <source>every byte is 0xFF: erased settings memory</source>
+        <translation>все байты равны 0xFF: стёртая память установок</translation>
+    </message>
+    <message>
+        <source>settings %1 (%2): length byte %3 beyond its slot of %4 characters</source>
+        <translation>установки %1 (%2): байт длины %3 больше места поля, %4 знаков</translation>
+    </message>
+    <message>
+        <source>settings %1 (mode count): %2 above the %3 records of the capacity table</source>
+        <translation>установки %1 (число режимов): %2 больше %3 записей таблицы грузоподъемности</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>is a directory, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>is a named pipe, not a file</source>
+        <translation>это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>is the settings file printed; choose another --output</source>
+        <translation>это печатаемый файл установок; выберите другой --output</translation>
+    </message>
+    <message>
+        <source>is the storage file printed; choose another --output</source>
+        <translation>это печатаемый файл накопителя; выберите другой --output</translation>
+    </message>
+    <message>
+        <source>is a directory, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>is a named pipe, not a file</source>
+        <translation>это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>not replaced</source>
+        <translation>не заменён</translation>
+    </message>
+    <message>
+        <source>print needs the drawing application; give the command first</source>
+        <translation>print нужно приложение рисования: укажите команду первой</translation>
+    </message>
+    <message>
+        <source>every byte is 0xFF: erased settings memory</source>
+        <translation>все байты равны 0xFF: стёртая память установок</translation>
+    </message>
+    <message>
+        <source>every byte is 0xFF: nothing recorded</source>
+        <translation>все байты равны 0xFF: ничего не записано</translation>
+    </message>
+    <message>
+        <source>Settings record of %1 written to %2</source>
+        <translation>Паспорт установок %1 записан в %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderCommands</name>
+    <message>
+        <source>range error: %1</source>
+        <translation>ошибка диапазона: %1</translation>
+    </message>
+    <message>
+        <source>floating-point error: %1</source>
+        <translation>ошибка вычислений с плавающей точкой: %1</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>прервано</translation>
+    </message>
+    <message>
+        <source>not replaced</source>
+        <translation>не заменён</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>%1 bytes, a saved settings file holds %2</source>
+        <translation>%1 байт, а в сохранённом файле установок %2</translation>
+    </message>
+    <message>
+        <source>%1; --force writes it all the same</source>
+        <translation>%1; --force всё равно записывает его</translation>
+    </message>
+    <message>
+        <source>no field changes</source>
+        <translation>ни одно поле не меняется</translation>
+    </message>
+    <message>
+        <source>recorder</source>
+        <translation>регистратор</translation>
+    </message>
+    <message>
+        <source>not verified: reading the settings back failed at address %1</source>
+        <translation>не проверено: обратное чтение установок не удалось по адресу %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>проверено</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>отправлено</translation>
+    </message>
+    <message>
+        <source>the recorder did not take what was sent</source>
+        <translation>регистратор не принял отправленное</translation>
+    </message>
+    <message>
+        <source>Recorder on %1</source>
+        <translation>Регистратор на %1</translation>
+    </message>
+    <message>
+        <source>Firmware version %1</source>
+        <translation>Версия программы регистратора %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Settings read from the recorder into %1 (%n bytes)</source>
+        <translation>
+            <numerusform>Установки прочитаны из регистратора в %1 (%n байт)</numerusform>
+            <numerusform>Установки прочитаны из регистратора в %1 (%n байт)</numerusform>
+            <numerusform>Установки прочитаны из регистратора в %1 (%n байт)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>writing settings needs a confirmation: give --yes when standard input is not a terminal</source>
+        <translation>запись установок требует подтверждения: укажите --yes, когда стандартный ввод не терминал</translation>
+    </message>
+    <message>
+        <source>settings not written: not confirmed</source>
+        <translation>установки не записаны: нет подтверждения</translation>
+    </message>
+    <message>
+        <source>Settings from %1 written to the recorder</source>
+        <translation>Установки из %1 записаны в регистратор</translation>
+    </message>
+    <message numerus="yes">
+        <source>Storage read from the recorder into %1 (%n bytes)</source>
+        <translation>
+            <numerusform>Данные накопителя прочитаны из регистратора в %1 (%n байт)</numerusform>
+            <numerusform>Данные накопителя прочитаны из регистратора в %1 (%n байт)</numerusform>
+            <numerusform>Данные накопителя прочитаны из регистратора в %1 (%n байт)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) change(s) (--all-changes lists them)</source>
+        <translation>
+            <numerusform>Меняется %n поле (их перечисляет --all-changes)</numerusform>
+            <numerusform>Меняются %n поля (их перечисляет --all-changes)</numerusform>
+            <numerusform>Меняются %n полей (их перечисляет --all-changes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) change(s) on the recorder:</source>
+        <translation>
+            <numerusform>В регистраторе меняется %n поле:</numerusform>
+            <numerusform>В регистраторе меняются %n поля:</numerusform>
+            <numerusform>В регистраторе меняются %n полей:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not verified: the recorder holds other values in %n field(s):</source>
+        <translation>
+            <numerusform>не проверено: в регистраторе другое значение в %n поле:</numerusform>
+            <numerusform>не проверено: в регистраторе другие значения в %n полях:</numerusform>
+            <numerusform>не проверено: в регистраторе другие значения в %n полях:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RecorderConnection</name>
     <message>
         <source>%1 belongs to the group %2; join it with &quot;sudo adduser $USER %2&quot;, then log out and log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принадлежит группе %2; вступите в неё командой &quot;sudo adduser $USER %2&quot;, затем выйдите из системы и войдите снова</translation>
     </message>
     <message>
         <source>no group you could join may open %1; ask the administrator for access to it</source>
-        <translation type="unfinished"></translation>
+        <translation>ни одной группе, в которую можно вступить, не разрешено открывать %1; попросите администратора дать вам доступ к нему</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть %1</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть %1: %2</translation>
     </message>
     <message>
         <source>another program holds %1; end it or wait until it lets the port go</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 занят другой программой; завершите её или дождитесь, пока она освободит порт</translation>
     </message>
     <message>
         <source>%1 is not a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не последовательный порт</translation>
     </message>
     <message>
         <source>no recorder answers on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>на %1 регистратор не отвечает</translation>
     </message>
     <message>
         <source>the recorder does not report its firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>регистратор не сообщает версию своей программы</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message numerus="yes">
+        <source>... and %n more damaged item(s)</source>
+        <translation>
+            <numerusform>... и ещё %n повреждённый элемент</numerusform>
+            <numerusform>... и ещё %n повреждённых элемента</numerusform>
+            <numerusform>... и ещё %n повреждённых элементов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SearchFailure</name>
+    <message>
+        <source>%1 belongs to the group %2. Join the group with the command &quot;sudo adduser $USER %2&quot;, then log out and log in again.</source>
+        <translation>Устройство %1 принадлежит группе %2. Вступите в эту группу командой &quot;sudo adduser $USER %2&quot;, затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>No group you could join may open %1. Ask the administrator for access to it.</source>
+        <translation>Ни одной группе, в которую можно вступить, не разрешено открывать %1. Попросите администратора дать вам доступ к нему.</translation>
+    </message>
+    <message>
+        <source>The program may not open %1: %2.</source>
+        <translation>Программе не удаётся открыть порт %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCommand</name>
+    <message>
+        <source>every byte is 0xFF: erased settings memory, nothing to show</source>
+        <translation>все байты равны 0xFF: стёртая память установок, показывать нечего</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); kameya7-cli works without one</source>
+        <translation>нет дисплея, чтобы открыть окно (не заданы ни DISPLAY, ни WAYLAND_DISPLAY); kameya7-cli работает без него</translation>
     </message>
 </context>
 <context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет такого файла или каталога</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказано в доступе</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция не позволена</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>На устройстве не осталось свободного места</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловая система доступна только для чтения</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Это каталог</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не каталог</translation>
     </message>
     <message>
         <source>Device or resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство или ресурс занято</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл существует</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCommand</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message numerus="yes">
+        <source>the trace stops at %1; %n line(s) decoded</source>
+        <translation>
+            <numerusform>трасса обрывается на %1; расшифрована %n строка</numerusform>
+            <numerusform>трасса обрывается на %1; расшифрованы %n строки</numerusform>
+            <numerusform>трасса обрывается на %1; расшифровано %n строк</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %1 bytes, the most a trace is decoded; %n line(s) decoded, the rest left out</source>
+        <translation>
+            <numerusform>длиннее %1 байт, больше чем расшифровывается у трассы; расшифрована %n строка, остальное пропущено</numerusform>
+            <numerusform>длиннее %1 байт, больше чем расшифровывается у трассы; расшифрованы %n строки, остальное пропущено</numerusform>
+            <numerusform>длиннее %1 байт, больше чем расшифровывается у трассы; расшифровано %n строк, остальное пропущено</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "StorageLayout.h"
 #include "StorageReport.h"
 #include "TerminalText.h"
+#include "Translate.h"
 
 namespace {
 
@@ -52,19 +53,20 @@ bool SameFile(const std::string& a, const std::string& b) {
 // it is one of the files printed, or not a file at all.
 std::string OutputRefusal(const PrintRequest& request) {
   const std::string& output = request.outputPath;
-  if (SameFile(output, request.settingsPath)) return "is the settings file printed; choose another --output";
+  if (SameFile(output, request.settingsPath))
+    return Translate("PrintCommand", "is the settings file printed; choose another --output");
   if (request.storagePath && SameFile(output, *request.storagePath)) {
-    return "is the storage file printed; choose another --output";
+    return Translate("PrintCommand", "is the storage file printed; choose another --output");
   }
   int error = 0;
   switch (KindOfFile(output, error)) {
     case FileKind::Missing:
     case FileKind::Regular: return {};
-    case FileKind::Directory: return "is a directory, not a file";
-    case FileKind::Fifo: return "is a named pipe, not a file";
-    case FileKind::Device: return "is a device, not a file";
-    case FileKind::Socket: return "is a socket, not a file";
-    case FileKind::Other: return "is not a regular file";
+    case FileKind::Directory: return Translate("PrintCommand", "is a directory, not a file");
+    case FileKind::Fifo: return Translate("PrintCommand", "is a named pipe, not a file");
+    case FileKind::Device: return Translate("PrintCommand", "is a device, not a file");
+    case FileKind::Socket: return Translate("PrintCommand", "is a socket, not a file");
+    case FileKind::Other: return Translate("PrintCommand", "is not a regular file");
   }
   return {};
 }
@@ -77,7 +79,7 @@ std::unique_ptr<OutputFile> OpenOutput(const PrintRequest& request) {
   ConsoleInteraction ui(request.yes);
   try {
     if (auto file = OpenForSaving(request.outputPath)) return file;
-    Fail(request.outputPath, "not replaced");
+    Fail(request.outputPath, Translate("PrintCommand", "not replaced"));
   } catch (const FileError& e) {
     std::cerr << "kameya7-cli: " << VisiblePath(e.what()) << std::endl;
   }
@@ -88,7 +90,8 @@ std::unique_ptr<OutputFile> OpenOutput(const PrintRequest& request) {
 
 int PrintSettingsRecord(const PrintRequest& request) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    std::cerr << "kameya7-cli: print needs the drawing application; give the command first" << std::endl;
+    std::cerr << "kameya7-cli: "
+              << Translate("PrintCommand", "print needs the drawing application; give the command first") << std::endl;
     return ExitUsage;
   }
   std::string error;

@@ -9,34 +9,39 @@
 
 #include "Errors.h"
 #include "SaveTarget.h"
+#include "SystemReason.h"
+#include "Translate.h"
 
 namespace {
 
-std::string Reason(int error) { return std::generic_category().message(error); }
+std::string Reason(int error) { return SystemReason(error); }
 
 [[noreturn]] void FailWith(const std::string& what, const std::string& path, const std::string& reason) {
   throw FileError(what + " \"" + path + "\": " + reason);
 }
 
-[[noreturn]] void Fail(const char* what, const std::string& path, const std::error_code& error) {
-  FailWith(what, path, error.message());
+[[noreturn]] void Fail(const std::string& what, const std::string& path, const std::error_code& error) {
+  FailWith(what, path, SystemReason(error));
 }
 
-[[noreturn]] void Fail(const char* what, const std::string& path, int error) { FailWith(what, path, Reason(error)); }
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
+  FailWith(what, path, Reason(error));
+}
 
-constexpr const char* CannotOpen = "Не удаётся открыть файл";
-constexpr const char* CannotRead = "Не удаётся прочитать файл";
-constexpr const char* CannotWrite = "Не удаётся записать файл";
+// The beginnings of the messages, followed by the quoted path and the reason.
+std::string CannotOpen() { return Translate("BinaryFile", "Cannot open file"); }
+std::string CannotRead() { return Translate("BinaryFile", "Cannot read file"); }
+std::string CannotWrite() { return Translate("BinaryFile", "Cannot write file"); }
 
 // Why a path that is not a regular file is refused, in the words of the
 // messages above.
 std::string NotAFileReason(FileKind kind) {
   switch (kind) {
     case FileKind::Directory: return Reason(EISDIR);
-    case FileKind::Fifo: return "это именованный канал, а не файл";
-    case FileKind::Device: return "это устройство, а не файл";
-    case FileKind::Socket: return "это сокет, а не файл";
-    default: return "это не обычный файл";
+    case FileKind::Fifo: return Translate("BinaryFile", "it is a named pipe, not a file");
+    case FileKind::Device: return Translate("BinaryFile", "it is a device, not a file");
+    case FileKind::Socket: return Translate("BinaryFile", "it is a socket, not a file");
+    default: return Translate("BinaryFile", "it is not a regular file");
   }
 }
 
@@ -51,8 +56,8 @@ std::string TemporaryNameFor(const std::string& target) {
 }
 
 [[noreturn]] void FailTemporary(const std::string& target, const std::string& shown, const std::error_code& error) {
-  throw FileError("Не удаётся создать временный файл для \"" + shown + "\" в папке \"" + FolderOf(target) +
-                  "\": " + error.message());
+  throw FileError(FillIn(Translate("BinaryFile", "Cannot create a temporary file for \"%1\" in the folder \"%2\": %3"),
+                         {shown, FolderOf(target), SystemReason(error)}));
 }
 
 constexpr int TemporaryNameAttempts = 100;
@@ -63,10 +68,10 @@ constexpr int TemporaryNameAttempts = 100;
 // `shown` names it in the messages.
 bool CheckTarget(const std::string& target, const std::string& shown, FileStatus& state) {
   FileSystem& files = Files();
-  if (const auto ec = files.Examine(target, false, state)) Fail(CannotWrite, shown, ec);
+  if (const auto ec = files.Examine(target, false, state)) Fail(CannotWrite(), shown, ec);
   if (state.kind == FileKind::Missing) return false;
-  if (state.kind != FileKind::Regular) FailWith(CannotWrite, shown, NotAFileReason(state.kind));
-  if (const auto ec = files.ProbeWrite(target, state)) Fail(CannotWrite, shown, ec);
+  if (state.kind != FileKind::Regular) FailWith(CannotWrite(), shown, NotAFileReason(state.kind));
+  if (const auto ec = files.ProbeWrite(target, state)) Fail(CannotWrite(), shown, ec);
   return true;
 }
 
@@ -122,19 +127,19 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& path, std::size_t maxByte
   int error = 0;
   if (ReadRegularFile(path, maxBytes, bytes, kind, error)) return bytes;
   switch (kind) {
-    case FileKind::Missing: Fail(CannotOpen, path, error ? error : ENOENT);
-    case FileKind::Regular: Fail(CannotRead, path, error ? error : EIO);
+    case FileKind::Missing: Fail(CannotOpen(), path, error ? error : ENOENT);
+    case FileKind::Regular: Fail(CannotRead(), path, error ? error : EIO);
     case FileKind::Other:
-      if (error) Fail(CannotOpen, path, error);
+      if (error) Fail(CannotOpen(), path, error);
       [[fallthrough]];
-    default: FailWith(CannotOpen, path, NotAFileReason(kind));
+    default: FailWith(CannotOpen(), path, NotAFileReason(kind));
   }
 }
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
   target_ = ResolveSaveTarget(path_);
   shown_ = target_ == path_ ? path_ : path_ + " → " + target_;
-  if (NameOf(target_).empty()) Fail(CannotWrite, shown_, EISDIR);
+  if (NameOf(target_).empty()) Fail(CannotWrite(), shown_, EISDIR);
   FileStatus old;
   replaceExisting_ = CheckTarget(target_, shown_, old);
   file_ = CreateTemporary(target_, shown_, temporary_, replaceExisting_ ? &old : nullptr);
@@ -156,8 +161,8 @@ void OutputFile::Discard() {
 }
 
 void OutputFile::Write(const uint8_t* data, std::size_t count) {
-  if (!file_) Fail(CannotWrite, shown_, EBADF);
-  if (const auto ec = file_->Write(data, count)) Fail(CannotWrite, shown_, ec);
+  if (!file_) Fail(CannotWrite(), shown_, EBADF);
+  if (const auto ec = file_->Write(data, count)) Fail(CannotWrite(), shown_, ec);
 }
 
 void OutputFile::Close() {
@@ -172,12 +177,13 @@ void OutputFile::Close() {
   if (!ec) ec = Files().Rename(temporary_, target_, replaceExisting_);
   if (ec) {
     Discard();
-    Fail(CannotWrite, shown_, ec);
+    Fail(CannotWrite(), shown_, ec);
   }
   temporary_.clear();
   if (const auto synced = Files().SyncFolder(FolderOf(target_))) {
-    throw FileError("Файл \"" + shown_ + "\" записан, но его папку \"" + FolderOf(target_) +
-                    "\" не удаётся сохранить на диске: " + synced.message());
+    throw FileError(FillIn(
+        Translate("BinaryFile", "The file \"%1\" is written, but its folder \"%2\" cannot be kept on the disk: %3"),
+        {shown_, FolderOf(target_), SystemReason(synced)}));
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include "Errors.h"
 #include "FileSystem.h"
+#include "SystemReason.h"
+#include "Translate.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ std::size_t LastSeparator(const std::string& path) {
 }
 
 [[noreturn]] void Refuse(const std::string& link, const std::string& reason) {
-  throw FileError("Не удаётся записать файл \"" + link + "\": " + reason);
+  throw FileError(Translate("BinaryFile", "Cannot write file") + " \"" + link + "\": " + reason);
 }
 
 // Sticky and writable by everyone: anyone may plant a name there, and only
@@ -37,10 +39,12 @@ void CheckMayFollow(const std::string& link, const FileStatus& status) {
   FileSystem& files = Files();
   FileStatus folder;
   const std::string where = FolderOf(link);
-  if (const auto ec = files.Examine(where, true, folder)) Refuse(link, ec.message());
+  if (const auto ec = files.Examine(where, true, folder)) Refuse(link, SystemReason(ec));
   if (!IsSharedFolder(folder) || status.owner == files.UserId() || status.owner == folder.owner) return;
-  Refuse(link, "это символическая ссылка, которую создал другой пользователь в общей папке \"" + where +
-                   "\"; по таким ссылкам файлы не сохраняются");
+  Refuse(link, FillIn(Translate("SaveTarget",
+                                "it is a symbolic link another user made in the shared folder \"%1\"; files are not "
+                                "saved through such links"),
+                      {where}));
 }
 
 }  // namespace
@@ -61,14 +65,14 @@ std::string ResolveSaveTarget(const std::string& path) {
   std::string current = path;
   for (int hop = 0; hop <= MostLinks; ++hop) {
     FileStatus status;
-    if (const auto ec = files.Examine(current, false, status)) Refuse(current, ec.message());
+    if (const auto ec = files.Examine(current, false, status)) Refuse(current, SystemReason(ec));
     if (!status.link) return current;
     if (hop == MostLinks) break;
     CheckMayFollow(current, status);
     std::string next;
-    if (const auto ec = files.ReadLink(current, next)) Refuse(current, ec.message());
+    if (const auto ec = files.ReadLink(current, next)) Refuse(current, SystemReason(ec));
     if (next.empty() || !IsSeparator(next[0])) next = FolderOf(current) + "/" + next;
     current = next;
   }
-  Refuse(path, std::generic_category().message(ELOOP));
+  Refuse(path, SystemReason(ELOOP));
 }

@@ -6,10 +6,11 @@
 #include "SettingsFields.h"
 #include "SettingsImage.h"
 #include "StorageLayout.h"
+#include "Translate.h"
 
 namespace {
 
-std::string Bytes(std::size_t size) { return std::to_string(size) + (size == 1 ? " byte" : " bytes"); }
+std::string Bytes(std::size_t size) { return Translate("DataFileCheck", "%n byte(s)", nullptr, CountOf(size)); }
 
 bool IsSettingsSize(std::size_t size) {
   return size >= static_cast<std::size_t>(SettingsFileSize) && size <= static_cast<std::size_t>(SettingsImageSize);
@@ -18,22 +19,28 @@ bool IsSettingsSize(std::size_t size) {
 }  // namespace
 
 std::string SettingsFileSizeProblem(std::size_t size) {
-  if (size == 0) return "the file is empty";
+  if (size == 0) return Translate("DataFileCheck", "the file is empty");
   if (size == static_cast<std::size_t>(StorageSize))
-    return Bytes(size) + ": a storage file (.nkp), not a settings file";
+    return FillIn(Translate("DataFileCheck", "%1: a storage file (.nkp), not a settings file"), {Bytes(size)});
   if (size < static_cast<std::size_t>(SettingsFileSize))
-    return "truncated: " + Bytes(size) + ", a settings file holds " + Bytes(SettingsFileSize);
-  if (!IsSettingsSize(size)) return Bytes(size) + ": not a settings file (it holds " + Bytes(SettingsFileSize) + ")";
+    return FillIn(Translate("DataFileCheck", "truncated: %1, a settings file holds %2"),
+                  {Bytes(size), Bytes(SettingsFileSize)});
+  if (!IsSettingsSize(size))
+    return FillIn(Translate("DataFileCheck", "%1: not a settings file (it holds %2)"),
+                  {Bytes(size), Bytes(SettingsFileSize)});
   return {};
 }
 
 std::string StorageFileSizeProblem(std::size_t size) {
-  if (size == 0) return "the file is empty";
-  if (IsSettingsSize(size)) return Bytes(size) + ": a settings file (.krn), not a storage file";
+  if (size == 0) return Translate("DataFileCheck", "the file is empty");
+  if (IsSettingsSize(size))
+    return FillIn(Translate("DataFileCheck", "%1: a settings file (.krn), not a storage file"), {Bytes(size)});
   if (size < static_cast<std::size_t>(StorageSize))
-    return "truncated: " + Bytes(size) + " of " + Bytes(StorageSize) + " (a read-out that stopped part-way?)";
+    return FillIn(Translate("DataFileCheck", "truncated: %1 of %2 (a read-out that stopped part-way?)"),
+                  {Bytes(size), Bytes(StorageSize)});
   if (size > static_cast<std::size_t>(StorageSize))
-    return Bytes(size) + ": not a storage file (it holds " + Bytes(StorageSize) + ")";
+    return FillIn(Translate("DataFileCheck", "%1: not a storage file (it holds %2)"),
+                  {Bytes(size), Bytes(StorageSize)});
   return {};
 }
 
@@ -68,14 +75,18 @@ std::vector<std::string> SettingsDamage(std::span<const uint8_t> image) {
   std::vector<std::string> texts;
   for (const SettingsDamageFinding& d : FindSettingsDamage(image)) {
     switch (d.kind) {
-      case Kind::Erased: texts.push_back("every byte is 0xFF: erased settings memory"); break;
+      case Kind::Erased:
+        texts.push_back(Translate("DataFileCheck", "every byte is 0xFF: erased settings memory"));
+        break;
       case Kind::TextLength:
-        texts.push_back("settings " + std::to_string(d.address) + " (" + d.name + "): length byte " +
-                        std::to_string(d.found) + " beyond its slot of " + std::to_string(d.limit) + " characters");
+        texts.push_back(
+            FillIn(Translate("DataFileCheck", "settings %1 (%2): length byte %3 beyond its slot of %4 characters"),
+                   {std::to_string(d.address), d.name, std::to_string(d.found), std::to_string(d.limit)}));
         break;
       case Kind::ModeCount:
-        texts.push_back("settings " + std::to_string(d.address) + " (mode count): " + std::to_string(d.found) +
-                        " above the " + std::to_string(d.limit) + " records of the capacity table");
+        texts.push_back(FillIn(
+            Translate("DataFileCheck", "settings %1 (mode count): %2 above the %3 records of the capacity table"),
+            {std::to_string(d.address), std::to_string(d.found), std::to_string(d.limit)}));
         break;
     }
   }

@@ -158,7 +158,7 @@ TEST(WriteSettingsVerified, ChangesWriteAndReadBack) {
        9,
        true,
        1,
-       {"1 field changes on the recorder:", "not verified: the recorder holds other values in 1 field:", "sent",
+       {"1 field changes on the recorder:", "not verified: the recorder holds another value in 1 field:", "sent",
         "3840  averaging"},
        {"\nverified"}},
       {"a longer file, with --force",
@@ -221,7 +221,7 @@ TEST_F(RecorderCommands, ManyChangesAreCountedAndNoVerifyReadsNothingBack) {
   recorder.ClearReceived();
   const CliResult counted = Run({"write-settings", dir.Path("many.krn"), "--yes", "--no-verify"});
   ASSERT_EQ(counted.code, 0) << counted.err;
-  EXPECT_NE(counted.out.find("50 field changes (--all-changes lists them)"), std::string::npos) << counted.out;
+  EXPECT_NE(counted.out.find("50 fields change (--all-changes lists them)"), std::string::npos) << counted.out;
   EXPECT_EQ(counted.out.find("verified"), std::string::npos) << counted.out;
   EXPECT_EQ(FramesOf(recorder, 12), 618);  // the download only
   for (int r = 0; r < 50; ++r) PutFloat24(file, 694 + 22 * r + 13, 2.5L + r);

@@ -272,7 +272,7 @@ const SaveCase SaveCases[] = {
      [](const TempFolder& d) { ASSERT_EQ(mkfifo(d.File("t.krn").c_str(), 0600), 0); },
      false,
      false,
-     "это именованный канал, а не файл",
+     "it is a named pipe, not a file",
      {"t.krn"},  // refused without opening it: nothing waits for a reader
      [](const TempFolder& d) { EXPECT_EQ(fs::status(d.File("t.krn")).type(), fs::file_type::fifo); }},
 #else
