@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>The program may not open %1: %2.</source>
-        <translation>Программе не удаётся открыть порт %1: %2.</translation>
+        <translation>Программе не разрешено открыть порт %1: %2.</translation>
     </message>
 </context>
 <context>

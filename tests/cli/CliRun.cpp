@@ -1,6 +1,9 @@
 #include "CliRun.h"
 
+#include "RefusedPort.h"
+
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +33,7 @@ struct ChildPlan {
   std::vector<char*> argv, envp;
   std::string in = "/dev/null";
   std::string out, err;
+  bool asOrdinaryUser = false;
 };
 
 void BuildPlan(const std::vector<std::string>& args, const std::map<std::string, std::string>& env, ChildPlan& plan) {
@@ -68,6 +72,10 @@ void BuildPlan(const std::vector<std::string>& args, const std::map<std::string,
   dup2(in, 0);
   dup2(o, 1);
   dup2(e, 2);
+  // The captures are open already: the ordinary user need not reach them.
+  if (plan.asOrdinaryUser && geteuid() == 0 &&
+      (setgroups(0, nullptr) != 0 || setgid(OrdinaryGroupId()) != 0 || setuid(OrdinaryUserId()) != 0))
+    _exit(125);
   execve(plan.argv[0], plan.argv.data(), plan.envp.data());
   _exit(127);
 }
@@ -85,11 +93,12 @@ int OpenTerminal(std::string& slave) {
 }  // namespace
 
 RunningCli::RunningCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                       CliInput input)
+                       CliInput input, bool asOrdinaryUser)
     : capture_(std::make_unique<TempDir>()) {
   ChildPlan plan;
   BuildPlan(args, env, plan);
   if (input == CliInput::Terminal) terminal_ = OpenTerminal(plan.in);
+  plan.asOrdinaryUser = asOrdinaryUser;
   plan.out = capture_->Path("out");
   plan.err = capture_->Path("err");
   const pid_t child = fork();
@@ -152,6 +161,11 @@ CliResult RunningCli::FinishWithin(int seconds) {
 
 CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
   RunningCli running(args, env);
+  return running.Finish();
+}
+
+CliResult RunCliAsOrdinaryUser(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+  RunningCli running(args, env, CliInput::None, true);
   return running.Finish();
 }
 

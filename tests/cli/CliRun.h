@@ -21,6 +21,10 @@ struct CliResult {
 
 // `env` entries are set in the child (an empty value unsets the variable).
 CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
+// The same as `nobody` when the tests run as root (as themselves otherwise):
+// what a technician outside the device's group meets.
+CliResult RunCliAsOrdinaryUser(const std::vector<std::string>& args,
+                               const std::map<std::string, std::string>& env = {});
 
 // Where the program's standard input comes from: nothing (/dev/null), or a
 // pseudo-terminal, so that it asks its questions as on a technician's
@@ -31,7 +35,7 @@ enum class CliInput { None, Terminal };
 class RunningCli {
  public:
   explicit RunningCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
-                      CliInput input = CliInput::None);
+                      CliInput input = CliInput::None, bool asOrdinaryUser = false);
   ~RunningCli();  // waits for the program if Finish was not called
   RunningCli(const RunningCli&) = delete;
   RunningCli& operator=(const RunningCli&) = delete;

@@ -11,12 +11,15 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "CliRun.h"
 #include "Fixtures.h"
 #include "PlantedLink.h"
+#include "RefusedPort.h"
 #include "Simulator.h"
 
 namespace {
@@ -674,6 +677,56 @@ TEST_P(PortNotOpened, SaysWhyAndWritesNothing) {
   EXPECT_EQ(recorder.StorageReadBegins(), 0);
 }
 
+// A port the user may not open: the search's fixed message, then the port
+// with its device, the system's reason and the fix that fits the device;
+// --port COMn says the same of that port.
+struct PermissionCase {
+  const char* name;
+  Refusal refusal;
+  const char* advice;  // PORT stands for the device, GROUP for its group
+};
+
+void PrintTo(const PermissionCase& c, std::ostream* out) { *out << c.name; }
+
+class PortRefused : public ::testing::TestWithParam<PermissionCase> {};
+
+TEST_P(PortRefused, NamesTheDeviceAndTheFix) {
+  const PermissionCase& c = GetParam();
+  const RefusedPort port(c.refusal);
+  if (!port.SkipReason().empty()) GTEST_SKIP() << port.SkipReason();
+  TempDir dir;
+  std::string advice = c.advice;
+  for (const auto& [marker, value] :
+       {std::pair<std::string, std::string>{"PORT", port.Path()}, {"GROUP", port.Group()}}) {
+    for (auto at = advice.find(marker); at != std::string::npos; at = advice.find(marker))
+      advice.replace(at, marker.size(), value);
+  }
+  const std::string refused = "kameya7-cli: cannot open COM1 (" + port.Path() + "): Permission denied\n" + advice;
+  const std::map<std::string, std::string> env{{"KAMEYA7_PORTS", port.Path()}, {"KAMEYA7_SYSFS_ROOT", dir.Path("")}};
+
+  const CliResult search = RunCliAsOrdinaryUser({"find"}, env);
+  ASSERT_TRUE(search.exited);
+  EXPECT_EQ(search.code, 1);
+  EXPECT_EQ(search.err,
+            "Не удается установить связь с регистратором ! Проверьте правильность соединений !\n" + refused);
+  EXPECT_NE(search.out.find(" COM1 недоступен"), std::string::npos) << search.out;  // the log keeps its own texts
+
+  const CliResult named = RunCliAsOrdinaryUser({"find", "--port", "COM1"}, env);
+  EXPECT_EQ(named.code, 1);
+  EXPECT_EQ(named.err, refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecorderCommands, PortRefused,
+    ::testing::Values(
+        PermissionCase{"GroupOwned", Refusal::GroupOwned,
+                       "kameya7-cli: PORT belongs to the group GROUP; join it with \"sudo adduser $USER GROUP\", then "
+                       "log out and log in again\n"},
+        PermissionCase{"NoGroup", Refusal::NoGroup,
+                       "kameya7-cli: no group you could join may open PORT; ask the administrator for access to it\n"},
+        PermissionCase{"NotADevice", Refusal::NotADevice, ""}),
+    [](const ::testing::TestParamInfo<PermissionCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     RecorderCommands, PortNotOpened,
     ::testing::Values(
@@ -681,9 +734,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"Busy", "Device or resource busy",
                     "kameya7-cli: another program holds PORT; end it or wait until it lets the port go\n"},
         OpenFailure{"NotATty", "Inappropriate ioctl for device", "kameya7-cli: PORT is not a serial port\n"},
-        OpenFailure{"NoPermission", "Permission denied",
-                    "kameya7-cli: the port belongs to the dialout group; join it with \"sudo adduser $USER "
-                    "dialout\", then log out and log in again\n"}),
+        // A plain file: no group to join, no administrator to ask.
+        OpenFailure{"NoPermission", "Permission denied", ""}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
 
 }  // namespace

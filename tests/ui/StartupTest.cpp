@@ -6,16 +6,20 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "Find_.h"
 #include "Pribor_Fun.h"
 #include "ProgramFixture.h"
 #include "Progress_.h"
+#include "RefusedPort.h"
 #include "SettingsImage.h"
 #include "Transfers.h"
 #include "UiTestMain.h"
 #include "Unit1.h"
 #include "Windows.h"
+
+Q_DECLARE_METATYPE(Refusal)
 
 namespace {
 
@@ -38,6 +42,8 @@ class StartupTest : public QObject {
   void searchLogsEveryPortUntilTheRecorder();
   void recorderOnTheLastPort();
   void noPortsEndsTheProgram();
+  void refusedPortIsNamedWithTheFix_data();
+  void refusedPortIsNamedWithTheFix();
   void otherVersionEndsTheProgram();
   void downloadFillsTheImageAndEnablesCommands_data();
   void downloadFillsTheImageAndEnablesCommands();
@@ -89,6 +95,47 @@ void StartupTest::noPortsEndsTheProgram() {
   QVERIFY(f.ui.questions.empty());  // nothing loaded, so closing asks nothing
   QVERIFY(f.ProgramEnded());
   QVERIFY(!Form1->Timer1->isActive());
+}
+
+// A port the user may not open: after the fixed message, one more naming
+// the device, the system's reason in Russian and the fix that fits.
+void StartupTest::refusedPortIsNamedWithTheFix_data() {
+  QTest::addColumn<Refusal>("refusal");
+  QTest::addColumn<QString>("advice");  // %1 the device, %2 its group
+  QTest::newRow("group owned") << Refusal::GroupOwned
+                               << QStringLiteral(
+                                      "\nУстройство %1 принадлежит группе %2. Вступите в эту группу "
+                                      "командой \"sudo adduser $USER %2\", затем выйдите из системы и "
+                                      "войдите снова.");
+  QTest::newRow("no group") << Refusal::NoGroup
+                            << QStringLiteral(
+                                   "\nНи одной группе, в которую можно вступить, не разрешено открывать "
+                                   "%1. Попросите администратора дать вам доступ к нему.");
+  QTest::newRow("not a device") << Refusal::NotADevice << QString();
+}
+
+void StartupTest::refusedPortIsNamedWithTheFix() {
+  QFETCH(Refusal, refusal);
+  QFETCH(QString, advice);
+  const RefusedPort port(refusal);
+  if (!port.SkipReason().empty()) QSKIP(port.SkipReason().c_str());
+  ProgramFixture f(std::vector<PortKind>{});
+  setenv("KAMEYA7_PORTS", port.Path().c_str(), 1);
+  f.CreateWindows();
+  const QString device = QString::fromStdString(port.Path());
+  const std::string refused =
+      (QStringLiteral("Программе не разрешено открыть порт COM1 (%1): Отказано в доступе.").arg(device) +
+       (advice.isEmpty() ? advice : advice.arg(device, QString::fromStdString(port.Group()))))
+          .toStdString();
+  f.ui.expectedMessages = {kNoRecorder, refused};
+  {
+    const AsOrdinaryUser user;
+    QVERIFY(f.Start());
+  }
+  QCOMPARE(f.ui.messages, (std::vector<std::string>{kNoRecorder, refused}));
+  QCOMPARE(Find_Form->Lines().mid(0, 2),
+           (QStringList{QStringLiteral("Проверка наличия COM1"), QStringLiteral(" COM1 недоступен")}));
+  QVERIFY(f.ProgramEnded());
 }
 
 void StartupTest::otherVersionEndsTheProgram() {
