@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "AddressMap.h"
@@ -279,6 +280,42 @@ TEST(BadInput, GetsAClearMessageAndAFailingExit) {
     ASSERT_TRUE(r.exited) << "crashed";
     EXPECT_EQ(r.code, bad.code) << r.err;
     EXPECT_NE(r.err.find(bad.message), std::string::npos) << r.err;
+  }
+}
+
+// The program's own lines speak the locale the environment names (LC_ALL,
+// then LC_MESSAGES, then LANG), whether or not it is installed: English by
+// default, Russian for ru_*, one language a line, plurals of either.
+TEST(Language, OneLanguagePerLineWithItsPlurals) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    std::size_t bytes;  // of a truncated storage file; 0: a missing settings file
+    std::string line;   // FILE stands for the path
+  };
+  const std::vector<Case> cases = {
+      {{}, 1, "kameya7-cli: FILE: truncated: 1 byte of 65536 bytes (a read-out that stopped part-way?)"},
+      {{}, 2, "kameya7-cli: FILE: truncated: 2 bytes of 65536 bytes (a read-out that stopped part-way?)"},
+      {{}, 0, "kameya7-cli: FILE: no such file"},
+      {{{"LANG", "ru_RU.UTF-8"}}, 1, "kameya7-cli: FILE: файл обрезан: 1 байт из 65536 байт (чтение прервалось?)"},
+      {{{"LANG", "ru_RU.UTF-8"}}, 22, "kameya7-cli: FILE: файл обрезан: 22 байта из 65536 байт (чтение прервалось?)"},
+      {{{"LC_MESSAGES", "ru_RU.UTF-8"}},
+       5,
+       "kameya7-cli: FILE: файл обрезан: 5 байт из 65536 байт (чтение прервалось?)"},
+      {{{"LANG", "ru_RU.UTF-8"}}, 0, "kameya7-cli: FILE: такого файла нет"},
+      {{{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", "C"}},
+       2,
+       "kameya7-cli: FILE: truncated: 2 bytes of 65536 bytes (a read-out that stopped part-way?)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempDir dir;
+    const std::string path = dir.Path(c.bytes ? "t.nkp" : "none.krn");
+    if (c.bytes) WriteBytes(path, Bytes(c.bytes, 0));
+    const CliResult r = RunCli({c.bytes ? "report" : "show", path}, c.env);
+    EXPECT_EQ(r.code, 1);
+    std::string line = c.line;
+    line.replace(line.find("FILE"), 4, path);
+    EXPECT_EQ(r.err, line + "\n");
   }
 }
 

@@ -48,7 +48,7 @@ pid_t StartProgram(const std::string& ports, const std::string& folder, bool pic
   if (child != 0) return child;
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("KAMEYA7_PORTS", ports.c_str(), 1);
-  setenv("KAMEYA7_SYSFS_ROOT", folder.c_str(), 1);  // no adapter to restart
+  setenv("KAMEYA7_SYSFS_ROOT", folder.c_str(), 1);                    // no adapter to restart
   if (pictureMode) setenv("KAMEYA7_SCREENSHOTS", folder.c_str(), 1);  // answers its own message boxes
   const int quiet = open("/dev/null", O_WRONLY);
   dup2(quiet, 1);
@@ -109,9 +109,7 @@ TEST_P(ProgramEnd, LeavesThePortFreeForTheNextProgram) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_GE(recorder->ReceivedFrames().size(), 20u);
     EXPECT_EQ(OrdinaryUserOpenError(port), EBUSY);  // held for exclusive use while it runs
-    const int signalNumber = c.ending == Ending::Terminated ? SIGTERM
-                             : c.ending == Ending::HungUp   ? SIGHUP
-                                                            : SIGINT;
+    const int signalNumber = c.ending == Ending::Terminated ? SIGTERM : c.ending == Ending::HungUp ? SIGHUP : SIGINT;
     kill(program, signalNumber);
   }
   int status = 0;
@@ -127,8 +125,7 @@ TEST_P(ProgramEnd, LeavesThePortFreeForTheNextProgram) {
 INSTANTIATE_TEST_SUITE_P(Program, ProgramEnd,
                          ::testing::Values(EndCase{"PictureModeEnd", Ending::PictureModeEnd},
                                            EndCase{"AfterFailedSearch", Ending::AfterFailedSearch},
-                                           EndCase{"Terminated", Ending::Terminated},
-                                           EndCase{"HungUp", Ending::HungUp},
+                                           EndCase{"Terminated", Ending::Terminated}, EndCase{"HungUp", Ending::HungUp},
                                            EndCase{"Interrupted", Ending::Interrupted}),
                          [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
