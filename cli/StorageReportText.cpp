@@ -12,6 +12,7 @@
 #include "StorageLayout.h"
 #include "TerminalText.h"
 #include "TextWidth.h"
+#include "Translate.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void WriteStatistics(std::ostream& out, const StorageReport& report, const DateT
   out << "Статистическая информация\n";
   Item(out, "  Общее количество циклов", TotalCyclesText(report.totalCycles));
   Item(out, "  Характеристическое число", CharacteristicNumberText(report.characteristicTimes256));
-  out << "  Гистограмма загрузки (cycles per load class; '!' marks the classes above 100%)\n";
+  out << "  Гистограмма загрузки\n"
+      << "  " << Translate("StorageReportText", "(cycles per load class; '!' marks the classes above 100%)") << "\n";
   const uint32_t largest = *std::max_element(report.histogram.begin(), report.histogram.end());
   const std::size_t countWidth = std::to_string(largest).size();
   for (int k = 0; k < HistogramClassCount; ++k) {

@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>OfflineMode</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RecorderCommands</name>
     <message numerus="yes">
         <source>Settings read from the recorder into %1 (%n bytes)</source>

@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>Geometry_</name>
+    <message>
+        <source>The sensitivity matrix was not recomputed: %1. The reach is stored, the other steps are left out.</source>
+        <translation>Матрица чувствительности не пересчитана: %1. Вылет записан, остальные действия пропущены.</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>no such file</source>
@@ -174,6 +181,57 @@
     <message>
         <source>is not a regular file</source>
         <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineMode</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every byte of it is FF (erased settings memory)</source>
+        <translation>все его байты равны FF (стёртая память установок)</translation>
+    </message>
+    <message>
+        <source>the text at address %1 is %2 long, and its field holds at most %3 characters</source>
+        <translation>длина текста по адресу %1 равна %2, а в его поле не больше %3 знаков</translation>
+    </message>
+    <message>
+        <source>the mode count at address %1 is %2, and the capacity table has %3 records</source>
+        <translation>число режимов по адресу %1 равно %2, а в таблице грузоподъемности %3 записей</translation>
+    </message>
+    <message>
+        <source>Capacity table</source>
+        <translation>Таблица грузоподъемности</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>it is a storage file (.nkp), not a settings file</source>
+        <translation>это файл данных накопителя (.nkp), а не установок</translation>
+    </message>
+    <message>
+        <source>it holds %1, and a settings file holds %2</source>
+        <translation>в нём %1, а в файле установок %2</translation>
+    </message>
+    <message>
+        <source>it holds more than %1: it is not a settings file</source>
+        <translation>в нём больше %1: это не файл установок</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not opened as a crane settings file: %2.</source>
+        <translation>Файл &quot;%1&quot; не открыт как файл установок крана: %2.</translation>
+    </message>
+    <message>
+        <source> — settings file %1, no recorder</source>
+        <translation> — файл установок %1, без регистратора</translation>
     </message>
 </context>
 <context>
@@ -225,6 +283,17 @@
     <message>
         <source>Settings record of %1 written to %2</source>
         <translation>Паспорт установок %1 записан в %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtInteraction</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
     </message>
 </context>
 <context>
@@ -404,6 +473,33 @@
     </message>
 </context>
 <context>
+    <name>Sensitivity</name>
+    <message>
+        <source>boom angle 90°</source>
+        <translation>угол стрелы 90°</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>деление на ноль</translation>
+    </message>
+    <message>
+        <source>arccosine argument outside its domain</source>
+        <translation>аргумент арккосинуса вне области определения</translation>
+    </message>
+    <message>
+        <source>square root of a negative number</source>
+        <translation>корень из отрицательного числа</translation>
+    </message>
+    <message>
+        <source>overflow</source>
+        <translation>переполнение</translation>
+    </message>
+    <message>
+        <source>the sensitivity at the least reach and the greatest angle is zero</source>
+        <translation>чувствительность при минимальном вылете и максимальном угле равна нулю</translation>
+    </message>
+</context>
+<context>
     <name>ShowCommand</name>
     <message>
         <source>every byte is 0xFF: erased settings memory, nothing to show</source>
@@ -415,6 +511,13 @@
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); kameya7-cli works without one</source>
         <translation>нет дисплея, чтобы открыть окно (не заданы ни DISPLAY, ни WAYLAND_DISPLAY); kameya7-cli работает без него</translation>
+    </message>
+</context>
+<context>
+    <name>StorageReportText</name>
+    <message>
+        <source>(cycles per load class; &apos;!&apos; marks the classes above 100%)</source>
+        <translation>(циклов в каждом классе нагрузки; &apos;!&apos; отмечает классы выше 100%)</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "Sensitivity.h"
 #include "Sensor_.h"
 #include "SettingsImage.h"
+#include "Translate.h"
 #include "Unit1.h"
 #include "Ves_.h"
 #include "Windows.h"
@@ -65,8 +66,10 @@ int SensitivityValueAdr(std::size_t cell) {
 }
 
 std::string FaultMessage(const SensitivityFault& fault) {
-  return std::string("Матрица чувствительности не пересчитана: ") + fault.what() +
-         ". Вылет записан, остальные действия пропущены.";
+  return FillIn(Translate("Geometry_",
+                          "The sensitivity matrix was not recomputed: %1. The reach is stored, the other steps are "
+                          "left out."),
+                {fault.what()});
 }
 
 }  // namespace

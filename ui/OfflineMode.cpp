@@ -23,6 +23,7 @@
 #include "SettingsFiles.h"
 #include "SettingsImage.h"
 #include "StorageLayout.h"
+#include "Translate.h"
 #include "Unit1.h"
 #include "Ves_.h"
 #include "Windows.h"
@@ -32,21 +33,20 @@ namespace {
 std::string offlineFile;
 
 // "1 байт", "2 байта", "5 байт", "22 байта".
-std::string Bytes(std::size_t n) {
-  const std::size_t last = n % 10, lastTwo = n % 100;
-  const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-  return std::to_string(n) + (few ? " байта" : " байт");
-}
+std::string Bytes(std::size_t n) { return Translate("OfflineMode", "%n byte(s)", nullptr, CountOf(n)); }
 
 std::string DamageText(const SettingsDamageFinding& d) {
   switch (d.kind) {
-    case SettingsDamageFinding::Kind::Erased: return "все его байты равны FF (стёртая память установок)";
+    case SettingsDamageFinding::Kind::Erased:
+      return Translate("OfflineMode", "every byte of it is FF (erased settings memory)");
     case SettingsDamageFinding::Kind::TextLength:
-      return "длина текста по адресу " + std::to_string(d.address) + " равна " + std::to_string(d.found) +
-             ", а в его поле не больше " + std::to_string(d.limit) + " знаков";
+      return FillIn(
+          Translate("OfflineMode", "the text at address %1 is %2 long, and its field holds at most %3 characters"),
+          {std::to_string(d.address), std::to_string(d.found), std::to_string(d.limit)});
     case SettingsDamageFinding::Kind::ModeCount:
-      return "число режимов по адресу " + std::to_string(d.address) + " равно " + std::to_string(d.found) +
-             ", а в таблице грузоподъемности " + std::to_string(d.limit) + " записей";
+      return FillIn(
+          Translate("OfflineMode", "the mode count at address %1 is %2, and the capacity table has %3 records"),
+          {std::to_string(d.address), std::to_string(d.found), std::to_string(d.limit)});
   }
   return {};
 }
@@ -69,7 +69,7 @@ void ShowCapacityTableButton(TForm1& form) {
   clock->setVisible(false);
   const int rise = crane->y() - clock->y() - kButtonPitch;
   crane->setGeometry(crane->x(), clock->y(), crane->width(), crane->height() + kButtonPitch);
-  form.Button8->setText(QStringLiteral("Таблица грузоподъемности"));
+  form.Button8->setText(QString::fromStdString(Translate("OfflineMode", "Capacity table")));
   form.Button8->move(form.Button8->x(), form.Button1->y() + kButtonPitch);
   form.Button8->setVisible(true);
   for (QPushButton* below : {form.Button2, form.Button3}) below->move(below->x(), below->y() + kButtonPitch);
@@ -99,12 +99,15 @@ void EndOfflineMode() { offlineFile.clear(); }
 
 std::string SettingsFileRefusal(std::span<const uint8_t> bytes) {
   const std::size_t size = bytes.size();
-  if (size == 0) return "файл пуст";
-  if (size == static_cast<std::size_t>(StorageSize)) return "это файл данных накопителя (.nkp), а не установок";
+  if (size == 0) return Translate("OfflineMode", "the file is empty");
+  if (size == static_cast<std::size_t>(StorageSize))
+    return Translate("OfflineMode", "it is a storage file (.nkp), not a settings file");
   if (size < static_cast<std::size_t>(SettingsFileSize))
-    return "в нём " + Bytes(size) + ", а в файле установок " + Bytes(SettingsFileSize);
+    return FillIn(Translate("OfflineMode", "it holds %1, and a settings file holds %2"),
+                  {Bytes(size), Bytes(SettingsFileSize)});
   if (size > static_cast<std::size_t>(SettingsImageSize))
-    return "в нём больше " + Bytes(SettingsImageSize) + ": это не файл установок";
+    return FillIn(Translate("OfflineMode", "it holds more than %1: it is not a settings file"),
+                  {Bytes(SettingsImageSize)});
   const std::vector<SettingsDamageFinding> damage = FindSettingsDamage(bytes);
   return damage.empty() ? std::string() : DamageText(damage.front());
 }
@@ -123,7 +126,8 @@ StartFileCheck CheckSettingsFileAtStart(const std::string& path) {
     return check;
   }
   if (const std::string refusal = SettingsFileRefusal(check.bytes); !refusal.empty())
-    check.refusal = "Файл \"" + path + "\" не открыт как файл установок крана: " + refusal + ".";
+    check.refusal = FillIn(Translate("OfflineMode", "The file \"%1\" is not opened as a crane settings file: %2."),
+                           {path, refusal});
   return check;
 }
 
@@ -147,8 +151,8 @@ bool OpenSettingsFileAtStart(const std::string& path) {
 }
 
 QString OfflineWindowTitle(const std::string& path) {
-  return QString::fromUtf8(MainWindowCaption) + QStringLiteral(" — файл установок ") +
-         QString::fromStdString(FileName(path)) + QStringLiteral(", без регистратора");
+  return QString::fromUtf8(MainWindowCaption) +
+         QString::fromStdString(FillIn(Translate("OfflineMode", " — settings file %1, no recorder"), {FileName(path)}));
 }
 
 void StartMainWindowOffline(TForm1& form) {

@@ -1,4 +1,5 @@
 #include "QtInteraction.h"
+#include "Translate.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -53,14 +54,14 @@ Answer QtInteraction::AskYesNoCancel(const std::string& text) {
 }
 
 std::optional<std::string> QtInteraction::OpenFileDialog(const FileDialogDescription& dialogSetup) {
-  QFileDialog dialog(DialogParent(), QStringLiteral("Открыть"));
+  QFileDialog dialog(DialogParent(), QString::fromStdString(Translate("QtInteraction", "Open")));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // a missing file is the caller's to report
   return RunFileDialog(dialog, dialogSetup);
 }
 
 std::optional<std::string> QtInteraction::SaveFileDialog(const FileDialogDescription& dialogSetup) {
-  QFileDialog dialog(DialogParent(), QStringLiteral("Сохранить как"));
+  QFileDialog dialog(DialogParent(), QString::fromStdString(Translate("QtInteraction", "Save as")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The commands ask "replace?" themselves.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -1,4 +1,5 @@
 #include "Sensitivity.h"
+#include "Translate.h"
 
 #include <cmath>
 
@@ -11,30 +12,32 @@ constexpr Extended DegreesToRadians = Pi / 180;
 constexpr Extended ZeroThreshold = 1e-12L;
 constexpr Extended CellZero = 1e-10L;
 
-const char* const kBoomAngle90 = "угол стрелы 90°";
-const char* const kZeroDivisor = "деление на ноль";
-const char* const kArccosDomain = "аргумент арккосинуса вне области определения";
-const char* const kNegativeRoot = "корень из отрицательного числа";
-const char* const kOverflow = "переполнение";
-const char* const kZeroNormaliser = "чувствительность при минимальном вылете и максимальном угле равна нулю";
+std::string BoomAngle90() { return Translate("Sensitivity", "boom angle 90°"); }
+std::string ZeroDivisor() { return Translate("Sensitivity", "division by zero"); }
+std::string ArccosDomain() { return Translate("Sensitivity", "arccosine argument outside its domain"); }
+std::string NegativeRoot() { return Translate("Sensitivity", "square root of a negative number"); }
+std::string Overflow() { return Translate("Sensitivity", "overflow"); }
+std::string ZeroNormaliser() {
+  return Translate("Sensitivity", "the sensitivity at the least reach and the greatest angle is zero");
+}
 
 Extended Checked(Extended v) {
-  if (!std::isfinite(v)) throw SensitivityFault(kOverflow);
+  if (!std::isfinite(v)) throw SensitivityFault(Overflow());
   return v;
 }
 
 Extended Divide(Extended numerator, Extended divisor) {
-  if (!(std::fabs(divisor) >= ZeroThreshold)) throw SensitivityFault(kZeroDivisor);
+  if (!(std::fabs(divisor) >= ZeroThreshold)) throw SensitivityFault(ZeroDivisor());
   return Checked(numerator / divisor);
 }
 
 Extended Arccos(Extended x) {
-  if (!(std::fabs(x) <= 1)) throw SensitivityFault(kArccosDomain);
+  if (!(std::fabs(x) <= 1)) throw SensitivityFault(ArccosDomain());
   return std::acos(x);
 }
 
 Extended Root(Extended x) {
-  if (!(x >= 0)) throw SensitivityFault(kNegativeRoot);
+  if (!(x >= 0)) throw SensitivityFault(NegativeRoot());
   return std::sqrt(x);
 }
 
@@ -50,7 +53,7 @@ Extended SensitivityAt(const CylinderTriangle& t, Extended vyletNorm, Extended L
   const Extended D = Root(Checked(A * A + B * B - 2 * A * B * std::cos(gamma + (U - t.Alpha) * DegreesToRadians)));
   const Extended phi = Arccos(Divide(A * A + D * D - B * B, 2 * A * D));
   const Extended cosU = std::cos(U * DegreesToRadians);
-  if (!(std::fabs(cosU) >= ZeroThreshold)) throw SensitivityFault(kBoomAngle90);
+  if (!(std::fabs(cosU) >= ZeroThreshold)) throw SensitivityFault(BoomAngle90());
   const Extended lever = Checked(L + vyletNorm * std::sin(U * DegreesToRadians));
   return Divide(Checked(A * std::sin(phi) / cosU), lever);
 }
@@ -69,7 +72,7 @@ std::optional<SensitivityMatrix> RecomputeSensitivity(const SensitivityInputs& i
     cells[i] = rule.Apply(SensitivityAt(in.triangle, in.vyletNorm, in.reaches[SensitivityReachPoint(i)],
                                         in.angles[SensitivityAnglePoint(i)]));
   }
-  if (cells[NormalisingCell] == 0) throw SensitivityFault(kZeroNormaliser);
+  if (cells[NormalisingCell] == 0) throw SensitivityFault(ZeroNormaliser());
   const Extended k = 1 / cells[NormalisingCell];
   for (Extended& cell : cells) cell = rule.Apply(cell * k);
   return cells;

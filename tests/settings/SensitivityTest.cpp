@@ -65,11 +65,11 @@ TEST(SensitivityAt, ArithmeticFaultsAreReportedNotComputed) {
   };
   const Case cases[] = {
       // The extended cosine of 90 degrees is about 1e-20: it must not give 1e20.
-      {"boom angle 90", kRightTriangle, 2, 10, 90, "угол стрелы 90°"},
+      {"boom angle 90", kRightTriangle, 2, 10, 90, "boom angle 90°"},
       // A = B and the boom at Alpha - gamma: the cylinder length D is 0.
-      {"cylinder length zero", {1, 1, 1, 70}, 2, 10, 10, "деление на ноль"},
+      {"cylinder length zero", {1, 1, 1, 70}, 2, 10, 10, "division by zero"},
       // L + Vylet_Norm sin U = 0.
-      {"lever zero", kRightTriangle, 2, -1, 30, "деление на ноль"},
+      {"lever zero", kRightTriangle, 2, -1, 30, "division by zero"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
