@@ -6,6 +6,7 @@
 
 #include "DateTime.h"
 #include "TerminalText.h"
+#include "Translate.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ std::optional<TraceLine> ParseLine(std::string_view text, std::string& error) {
   TraceLine line;
   const auto time = text.size() >= StampLength ? ParseTraceTime(text.substr(0, StampLength)) : std::nullopt;
   if (!time || text.size() < StampLength + 2 || text[StampLength] != ' ') {
-    error = "no time stamp";
+    error = Translate("TraceDecode", "no time stamp");
     return std::nullopt;
   }
   line.timeMs = *time;
@@ -93,7 +94,7 @@ std::optional<TraceLine> ParseLine(std::string_view text, std::string& error) {
     const int low = i + 1 < rest.size() ? HexDigit(rest[i + 1]) : -1;
     if (high < 0 || low < 0 || (i + 2 < rest.size() && rest[i + 2] != ' ' && rest[i + 2] != '\r') ||
         count >= FrameLength) {
-      error = "damaged frame bytes";
+      error = Translate("TraceDecode", "damaged frame bytes");
       return std::nullopt;
     }
     line.frame[count++] = static_cast<uint8_t>(high * 16 + low);
@@ -101,7 +102,7 @@ std::optional<TraceLine> ParseLine(std::string_view text, std::string& error) {
   }
   const std::size_t wanted = kind->withFrame ? FrameLength : 0;
   if (count != wanted) {
-    error = "a frame of " + std::to_string(count) + " bytes";
+    error = Translate("TraceDecode", "a frame of %n byte(s)", nullptr, CountOf(count));
     return std::nullopt;
   }
   return line;
@@ -134,7 +135,7 @@ class ExchangeBuilder {
     switch (line.kind) {
       case LineKind::Send:
         if (attempt && attempt->outcome == AttemptOutcome::Unfinished) {
-          error = "a frame sent before the previous one was answered";
+          error = Translate("TraceDecode", "a frame sent before the previous one was answered");
           return false;
         }
         if (failed && IsRetry(*current, *attempt, line.frame)) {
@@ -150,22 +151,28 @@ class ExchangeBuilder {
         }
         break;
       case LineKind::Echo:
-        if (!Expecting(attempt, Stage::Echo)) return Misplaced("an echo", error);
+        if (!Expecting(attempt, Stage::Echo))
+          return Misplaced(Translate("TraceDecode", "an echo where none belongs"), error);
         stage_ = Stage::Reply;
         break;
       case LineKind::NoEcho:
       case LineKind::WriteFailed:
         if (!Expecting(attempt, Stage::Echo))
-          return Misplaced(line.kind == LineKind::NoEcho ? "\"no echo\"" : "\"write failed\"", error);
+          return Misplaced(line.kind == LineKind::NoEcho
+                               ? Translate("TraceDecode", "\"no echo\" where none belongs")
+                               : Translate("TraceDecode", "\"write failed\" where none belongs"),
+                           error);
         attempt->outcome = line.kind == LineKind::NoEcho ? AttemptOutcome::NoEcho : AttemptOutcome::WriteFailed;
         break;
       case LineKind::Reply:
-        if (!Expecting(attempt, Stage::Reply)) return Misplaced("a reply", error);
+        if (!Expecting(attempt, Stage::Reply))
+          return Misplaced(Translate("TraceDecode", "a reply where none belongs"), error);
         attempt->outcome = ReplyOutcome(line.frame);
         if (attempt->outcome == AttemptOutcome::Good) current->reply = line.frame;
         break;
       case LineKind::NoReply:
-        if (!Expecting(attempt, Stage::Reply)) return Misplaced("\"no reply\"", error);
+        if (!Expecting(attempt, Stage::Reply))
+          return Misplaced(Translate("TraceDecode", "\"no reply\" where none belongs"), error);
         attempt->outcome = AttemptOutcome::NoReply;
         break;
       case LineKind::Reopen:
@@ -196,8 +203,8 @@ class ExchangeBuilder {
     return attempt && attempt->outcome == AttemptOutcome::Unfinished && stage_ == stage;
   }
 
-  static bool Misplaced(const std::string& what, std::string& error) {
-    error = what + " where none belongs";
+  static bool Misplaced(const std::string& reason, std::string& error) {
+    error = reason;
     return false;
   }
 

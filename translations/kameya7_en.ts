@@ -86,4 +86,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TraceDecode</name>
+    <message numerus="yes">
+        <source>a frame of %n byte(s)</source>
+        <translation>
+            <numerusform>a frame of %n byte</numerusform>
+            <numerusform>a frame of %n bytes</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -514,6 +514,49 @@
     </message>
 </context>
 <context>
+    <name>StorageReport</name>
+    <message>
+        <source>storage %1 (%2)</source>
+        <translation>накопитель %1 (%2)</translation>
+    </message>
+    <message>
+        <source>length byte %1 beyond its slot of %2 characters</source>
+        <translation>байт длины %1 больше места поля, %2 знаков</translation>
+    </message>
+    <message>
+        <source>(erased memory)</source>
+        <translation>(стёртая память)</translation>
+    </message>
+    <message>
+        <source>damaged date %1</source>
+        <translation>повреждённая дата %1</translation>
+    </message>
+    <message>
+        <source>no valid date %1</source>
+        <translation>нет действительной даты %1</translation>
+    </message>
+    <message>
+        <source>read-out stamp</source>
+        <translation>отметка считывания</translation>
+    </message>
+    <message>
+        <source>channel %1 message</source>
+        <translation>сообщение канала %1</translation>
+    </message>
+    <message>
+        <source>statistics group %1 stamp</source>
+        <translation>отметка группы статистики %1</translation>
+    </message>
+    <message>
+        <source>log record %1</source>
+        <translation>запись журнала %1</translation>
+    </message>
+    <message>
+        <source>every byte is 0xFF: erased memory, nothing recorded</source>
+        <translation>все байты равны 0xFF: стёртая память, ничего не записано</translation>
+    </message>
+</context>
+<context>
     <name>StorageReportText</name>
     <message>
         <source>(cycles per load class; &apos;!&apos; marks the classes above 100%)</source>
@@ -580,6 +623,65 @@
             <numerusform>длиннее %1 байт, больше чем расшифровывается у трассы; расшифрованы %n строки, остальное пропущено</numerusform>
             <numerusform>длиннее %1 байт, больше чем расшифровывается у трассы; расшифровано %n строк, остальное пропущено</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TraceDecode</name>
+    <message>
+        <source>no time stamp</source>
+        <translation>нет отметки времени</translation>
+    </message>
+    <message>
+        <source>unknown entry &quot;%1&quot;</source>
+        <translation>неизвестная запись &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>damaged frame bytes</source>
+        <translation>повреждённые байты кадра</translation>
+    </message>
+    <message numerus="yes">
+        <source>a frame of %n byte(s)</source>
+        <translation>
+            <numerusform>кадр из %n байта</numerusform>
+            <numerusform>кадр из %n байтов</numerusform>
+            <numerusform>кадр из %n байтов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a frame sent before the previous one was answered</source>
+        <translation>кадр отправлен раньше, чем пришёл ответ на предыдущий</translation>
+    </message>
+    <message>
+        <source>an echo where none belongs</source>
+        <translation>эхо там, где его быть не может</translation>
+    </message>
+    <message>
+        <source>&quot;no echo&quot; where none belongs</source>
+        <translation>&quot;no echo&quot; там, где его быть не может</translation>
+    </message>
+    <message>
+        <source>&quot;write failed&quot; where none belongs</source>
+        <translation>&quot;write failed&quot; там, где его быть не может</translation>
+    </message>
+    <message>
+        <source>a reply where none belongs</source>
+        <translation>ответ там, где его быть не может</translation>
+    </message>
+    <message>
+        <source>&quot;no reply&quot; where none belongs</source>
+        <translation>&quot;no reply&quot; там, где его быть не может</translation>
+    </message>
+    <message>
+        <source>a reopen where none belongs</source>
+        <translation>повторное открытие там, где его быть не может</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>(the file ends inside this line)</source>
+        <translation>(файл кончается внутри этой строки)</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "Float24.h"
 #include "Pribor_Fun.h"
 #include "StorageLayout.h"
+#include "Translate.h"
 
 namespace {
 
@@ -43,23 +44,26 @@ StorageText TextAt(std::span<const uint8_t> s, int32_t address, int32_t slotChar
 }
 
 std::string Where(int32_t address, const std::string& what) {
-  return "storage " + std::to_string(address) + " (" + what + ")";
+  return FillIn(Translate("StorageReport", "storage %1 (%2)"), {std::to_string(address), what});
 }
 
 void NoteText(const StorageText& text, const std::string& what, std::vector<std::string>& damage) {
   if (!text.beyondSlot) return;
-  std::string line = Where(text.address, what) + ": length byte " + std::to_string(text.length) +
-                     " beyond its slot of " + std::to_string(text.slotChars) + " characters";
-  if (text.length == ErasedByte) line += " (erased memory)";
+  std::string line = Where(text.address, what) + ": " +
+                     FillIn(Translate("StorageReport", "length byte %1 beyond its slot of %2 characters"),
+                            {std::to_string(text.length), std::to_string(text.slotChars)});
+  if (text.length == ErasedByte) line += " " + Translate("StorageReport", "(erased memory)");
   damage.push_back(line);
 }
 
 void NoteStamp(const StorageStamp& stamp, int32_t address, const std::string& what, bool mustBeSet,
                std::vector<std::string>& damage) {
   if (stamp.state == StorageStamp::State::Damaged) {
-    damage.push_back(Where(address, what) + ": damaged date " + StampBytesHex(stamp));
+    damage.push_back(Where(address, what) + ": " +
+                     FillIn(Translate("StorageReport", "damaged date %1"), {StampBytesHex(stamp)}));
   } else if (mustBeSet && stamp.state == StorageStamp::State::NotSet) {
-    damage.push_back(Where(address, what) + ": no valid date " + StampBytesHex(stamp));
+    damage.push_back(Where(address, what) + ": " +
+                     FillIn(Translate("StorageReport", "no valid date %1"), {StampBytesHex(stamp)}));
   }
 }
 
@@ -96,7 +100,8 @@ void DecodeServiceInfo(std::span<const uint8_t> s, int currentYear, StorageRepor
 
 void DecodeReadout(std::span<const uint8_t> s, int currentYear, StorageReport& report) {
   report.readoutStamp = DecodeStorageStamp(s, StorageReadoutStampAddr, currentYear);
-  NoteStamp(report.readoutStamp, StorageReadoutStampAddr, "read-out stamp", false, report.damage);
+  NoteStamp(report.readoutStamp, StorageReadoutStampAddr, Translate("StorageReport", "read-out stamp"), false,
+            report.damage);
   for (std::size_t k = 0; k < report.readoutCounters.size(); ++k) {
     report.readoutCounters[k] = LongAt(s, StorageReadoutCounterCopyAddr[k]);
   }
@@ -104,7 +109,8 @@ void DecodeReadout(std::span<const uint8_t> s, int currentYear, StorageReport& r
   for (std::size_t k = 0; k < report.channelTexts.size(); ++k) {
     const auto address = static_cast<int32_t>(StorageChannelTextsAddr + 5 * k);
     report.channelTexts[k] = TextAt(s, address, StorageChannelTextChars);
-    NoteText(report.channelTexts[k], "channel " + std::to_string(k + 1) + " message", report.damage);
+    NoteText(report.channelTexts[k], FillIn(Translate("StorageReport", "channel %1 message"), {std::to_string(k + 1)}),
+             report.damage);
   }
 }
 
@@ -115,7 +121,9 @@ void DecodeStatistics(std::span<const uint8_t> s, int currentYear, StorageReport
   for (int g = 0; g < StorageStatisticsGroups; ++g) {
     const int32_t address = StorageStatisticsGroup0Addr + StorageStatisticsGroupSize * g + StorageGroupStampOffset;
     report.groupStamps[g] = DecodeStorageStamp(s, address, currentYear);
-    NoteStamp(report.groupStamps[g], address, "statistics group " + std::to_string(g) + " stamp", false, report.damage);
+    NoteStamp(report.groupStamps[g], address,
+              FillIn(Translate("StorageReport", "statistics group %1 stamp"), {std::to_string(g)}), false,
+              report.damage);
   }
 }
 
@@ -132,7 +140,8 @@ void DecodeLog(std::span<const uint8_t> s, int currentYear, StorageReport& repor
     record.weight = Float24At(s, a + 19);
     record.load = Float24At(s, a + 22);
     record.azimuth = Float24At(s, a + 25);
-    NoteStamp(record.date, a + 1, "log record " + std::to_string(i), true, report.damage);
+    NoteStamp(record.date, a + 1, FillIn(Translate("StorageReport", "log record %1"), {std::to_string(i)}), true,
+              report.damage);
     report.log.push_back(record);
   }
 }
@@ -162,7 +171,7 @@ StorageReport DecodeStorage(std::span<const uint8_t> storage, int currentYear) {
   StorageReport report;
   report.erased = std::all_of(storage.begin(), storage.end(), [](uint8_t b) { return b == ErasedByte; });
   if (report.erased) {
-    report.damage.push_back("every byte is 0xFF: erased memory, nothing recorded");
+    report.damage.push_back(Translate("StorageReport", "every byte is 0xFF: erased memory, nothing recorded"));
     return report;
   }
   DecodeServiceInfo(storage, currentYear, report);
