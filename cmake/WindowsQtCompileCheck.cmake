@@ -13,7 +13,8 @@ if(NOT EXISTS "${KAMEYA7_HOST_QT_HEADERS}/QtWidgets/QWidget")
                       "install qt6-base-dev or set KAMEYA7_HOST_QT_HEADERS")
 endif()
 
-set(kameya7_qt_check_sources ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/cli/main.cpp)
+set(kameya7_qt_check_sources ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/cli/main.cpp
+  ${CMAKE_SOURCE_DIR}/translations/Translations.cpp)
 foreach(folder charts controls ui cli)
   string(TOUPPER ${folder} name)
   include(${CMAKE_SOURCE_DIR}/${folder}/Sources.cmake)
@@ -26,7 +27,9 @@ list(APPEND kameya7_qt_check_sources ${K7_CLI_PRINT_SOURCES})
 
 add_library(k7_qt_windows_compile_check OBJECT ${kameya7_qt_check_sources})
 target_include_directories(k7_qt_windows_compile_check PRIVATE
-  ${CMAKE_SOURCE_DIR}/charts ${CMAKE_SOURCE_DIR}/controls ${CMAKE_SOURCE_DIR}/ui ${CMAKE_SOURCE_DIR}/cli ${CMAKE_SOURCE_DIR}/cli/print)
+  ${CMAKE_SOURCE_DIR}/charts ${CMAKE_SOURCE_DIR}/controls ${CMAKE_SOURCE_DIR}/ui ${CMAKE_SOURCE_DIR}/cli ${CMAKE_SOURCE_DIR}/cli/print
+  ${CMAKE_SOURCE_DIR}/translations)
+target_compile_definitions(k7_qt_windows_compile_check PRIVATE K7_BUILD_TRANSLATIONS_DIR="translations")
 target_include_directories(k7_qt_windows_compile_check SYSTEM PRIVATE
   ${KAMEYA7_HOST_QT_HEADERS} ${KAMEYA7_HOST_QT_HEADERS}/QtCore ${KAMEYA7_HOST_QT_HEADERS}/QtGui
   ${KAMEYA7_HOST_QT_HEADERS}/QtWidgets)

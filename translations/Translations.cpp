@@ -33,9 +33,11 @@ bool LoadOurTexts(QTranslator& translator, const QString& name) {
   return false;
 }
 
+#ifndef _WIN32
 bool IsRussian(const char* locale) {
   return locale[0] == 'r' && locale[1] == 'u' && (locale[2] == '\0' || locale[2] == '_' || locale[2] == '.');
 }
+#endif
 
 }  // namespace
 
