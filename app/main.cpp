@@ -4,6 +4,8 @@
 // window closes.
 #include <QCoreApplication>
 #include <QString>
+#include <QtGlobal>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -23,24 +25,46 @@
 
 namespace {
 
+// The settings file's refusal, or else `noWindow`: what the program says
+// when it cannot open a window.
+std::string RefusalOr(const StartOptions& options, const std::string& noWindow) {
+  if (options.action == StartOptions::Action::File) {
+    if (std::string refusal = CheckSettingsFileAtStart(options.file).refusal; !refusal.empty()) return refusal;
+  }
+  return noWindow;
+}
+
 // Without a display the window cannot open: the settings file's refusal, or
 // that there is no display, on one line, and exit code 1. The application
 // object here needs no display; it loads the translation of the line.
 int EndWithoutDisplay(int argc, char** argv, const StartOptions& options) {
   QCoreApplication core(argc, argv);
   InstallTranslations(LanguageFromEnvironment());
-  if (options.action == StartOptions::Action::File) {
-    if (const std::string refusal = CheckSettingsFileAtStart(options.file).refusal; !refusal.empty()) {
-      std::cerr << "kameya7: " << refusal << std::endl;
-      return StartFailedExit;
-    }
-  }
   std::cerr << "kameya7: "
-            << Translate("StartOptions",
-                         "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                         "kameya7-cli works without one")
+            << RefusalOr(options, Translate("StartOptions",
+                                            "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                                            "is set); kameya7-cli works without one"))
             << std::endl;
   return StartFailedExit;
+}
+
+const StartOptions* startingWith = nullptr;
+
+// While the application object is made: a display that is named but cannot
+// be opened ends the program as a missing one does, on one line (in English:
+// no translation is loaded yet), not with Qt's abort. The platform's
+// warnings before its failure are not shown.
+void FailedDisplayMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type != QtFatalMsg) return;
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) display = std::getenv("WAYLAND_DISPLAY");
+  if (!display || !*display) display = std::getenv("QT_QPA_PLATFORM");
+  std::cerr << "kameya7: "
+            << RefusalOr(*startingWith,
+                         FillIn(Translate("StartOptions", "cannot open the display %1; kameya7-cli works without one"),
+                                {display ? display : ""}))
+            << std::endl;
+  std::_Exit(StartFailedExit);
 }
 
 }  // namespace
@@ -55,7 +79,10 @@ int main(int argc, char** argv) {
   if (NoDisplay()) return EndWithoutDisplay(argc, argv, options);
   const PortReleaseAtEnd portRelease;
   int qtArgc = 1;  // Qt gets no options of its own: every option was read above
+  startingWith = &options;
+  const QtMessageHandler usualMessages = qInstallMessageHandler(FailedDisplayMessages);
   TApplication app(qtArgc, argv);
+  qInstallMessageHandler(usualMessages);
   ConfigureApplication();
   // The program ends when the main window closes, not with the last window.
   TApplication::setQuitOnLastWindowClosed(false);

@@ -512,6 +512,10 @@
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); kameya7-cli works without one</source>
         <translation>нет дисплея, чтобы открыть окно (не заданы ни DISPLAY, ни WAYLAND_DISPLAY); kameya7-cli работает без него</translation>
     </message>
+    <message>
+        <source>cannot open the display %1; kameya7-cli works without one</source>
+        <translation>не удаётся открыть дисплей %1; kameya7-cli работает без него</translation>
+    </message>
 </context>
 <context>
     <name>StorageReport</name>

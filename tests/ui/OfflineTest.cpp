@@ -82,6 +82,8 @@ class OfflineTest : public QObject {
   void aFileThatCannotBeOpenedEndsTheProgram();
   void theProgramsCommandLine_data();
   void theProgramsCommandLine();
+  void withoutADisplay_data();
+  void withoutADisplay();
 };
 
 void OfflineTest::editsAndSavesTheFileWithoutTheRecorder() {
@@ -354,6 +356,73 @@ void OfflineTest::theProgramsCommandLine() {
   if (!out.isEmpty()) QVERIFY2(outLines.contains(out), qPrintable(outLines.join(QLatin1Char('\n'))));
   if (!err.isEmpty()) QVERIFY2(errLines.contains(err), qPrintable(errLines.join(QLatin1Char('\n'))));
   QCOMPARE(QFile::exists(QDir(pictures).filePath(QStringLiteral("main.png"))), window);
+}
+
+// Over SSH, without a display or with one that does not open: the file is
+// checked all the same, and one line says why the program ends (exit 1), in
+// the language of the environment where it can be loaded.
+void OfflineTest::withoutADisplay_data() {
+  QTest::addColumn<QString>("display");  // "" none at all
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("line");
+  const QString none = QStringLiteral(
+      "kameya7: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); kameya7-cli works "
+      "without one");
+  QTest::newRow("a missing file") << ""
+                                  << "C.UTF-8"
+                                  << "missing.krn"
+                                  << "kameya7: Такого файла нет !";
+  QTest::newRow("a damaged file") << ""
+                                  << "C.UTF-8"
+                                  << "short.krn"
+                                  << "kameya7: The file \"short.krn\" is not opened as a crane settings file: it "
+                                     "holds 10 bytes, and a settings file holds 4938 bytes.";
+  QTest::newRow("a good file") << ""
+                               << "C.UTF-8"
+                               << "crane.krn" << none;
+  QTest::newRow("a good file, Russian")
+      << ""
+      << "ru_RU.UTF-8"
+      << "crane.krn"
+      << "kameya7: нет дисплея, чтобы открыть окно (не заданы ни DISPLAY, ни WAYLAND_DISPLAY); kameya7-cli "
+         "работает без него";
+  QTest::newRow("no file") << ""
+                           << "C.UTF-8"
+                           << "" << none;
+  QTest::newRow("a display that does not open, a missing file") << ":987"
+                                                                << "C.UTF-8"
+                                                                << "missing.krn"
+                                                                << "kameya7: Такого файла нет !";
+  QTest::newRow("a display that does not open")
+      << ":987"
+      << "C.UTF-8"
+      << "crane.krn"
+      << "kameya7: cannot open the display :987; kameya7-cli works without one";
+}
+
+void OfflineTest::withoutADisplay() {
+  QFETCH(QString, display);
+  QFETCH(QString, language);
+  QFETCH(QString, file);
+  QFETCH(QString, line);
+  QTemporaryDir folder;
+  WriteBytes(folder.filePath(QStringLiteral("crane.krn")), Bytes(SettingsFileSize, 0));
+  WriteBytes(folder.filePath(QStringLiteral("short.krn")), Bytes(10, 0));
+  QProcess program;
+  program.setWorkingDirectory(folder.path());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES"})
+    environment.remove(QString::fromLatin1(name));
+  if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+  environment.insert(QStringLiteral("LANG"), language);
+  environment.insert(QStringLiteral("KAMEYA7_PORTS"), QString());
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(KAMEYA7_PROGRAM), file.isEmpty() ? QStringList{} : QStringList{file});
+  QVERIFY(program.waitForFinished(60000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 1);
+  QCOMPARE(QString::fromUtf8(program.readAllStandardError()), line + QLatin1Char('\n'));
 }
 
 K7_UI_TEST_MAIN(OfflineTest)
