@@ -70,47 +70,65 @@ const CommandDescription* FindCommandDescription(const QString& name) {
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
 void PrintOverview(std::ostream& out) {
-  out << "kameya7-cli: the КАМЕЯ-7 parameter recorder from a terminal; settings files (.krn) and storage files "
-         "(.nkp) for people to read.\n\n"
-         "Usage: kameya7-cli COMMAND [options] [files]   (options may also stand before the command)\n\n"
-         "Commands that talk to the recorder (searched on COM1..COM16, or the device --port names):\n"
-         "  find                       search for the recorder; print the search log, its port and firmware version\n"
-         "  read-settings FILE.krn     read the recorder's settings into a settings file\n"
-         "  write-settings FILE.krn    write a settings file to the recorder\n"
-         "  dump-storage FILE.nkp      read the recorder's data storage into a storage file\n"
-         "Commands on files:\n"
-         "  show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in\n"
-         "  report FILE.nkp            service information, statistics and operational log of a storage file\n"
-         "  trace FILE                 a protocol trace, one line per exchange, with a summary\n"
-         "  print FILE.krn --output FILE.pdf [--storage FILE.nkp]\n"
-         "                             the crane's settings record as A4 pages (PDF)\n\n"
-         "kameya7-cli COMMAND --help shows the options of a command; no help or version option runs one.\n\n"
-         "Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;\n"
-         "            3 output written, but parts of the input are damaged (listed on stderr);\n"
-         "            130 interrupted by Ctrl+C, 143 by SIGTERM.\n"
-         "Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by ':' (Linux)\n"
-         "             KAMEYA7_TRACE  file to which every frame sent and received is appended, time-stamped\n";
+  out << Translate(
+      "CommandLine",
+      "kameya7-cli: the КАМЕЯ-7 parameter recorder from a terminal; settings files (.krn) and storage files "
+      "(.nkp) for people to read.\n\n"
+      "Usage: kameya7-cli COMMAND [options] [files]   (options may also stand before the command)\n\n"
+      "Commands that talk to the recorder (searched on COM1..COM16, or the device --port names):\n"
+      "  find                       search for the recorder; print the search log, its port and firmware version\n"
+      "  read-settings FILE.krn     read the recorder's settings into a settings file\n"
+      "  write-settings FILE.krn    write a settings file to the recorder\n"
+      "  dump-storage FILE.nkp      read the recorder's data storage into a storage file\n"
+      "Commands on files:\n"
+      "  show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in\n"
+      "  report FILE.nkp            service information, statistics and operational log of a storage file\n"
+      "  trace FILE                 a protocol trace, one line per exchange, with a summary\n"
+      "  print FILE.krn --output FILE.pdf [--storage FILE.nkp]\n"
+      "                             the crane's settings record as A4 pages (PDF)\n\n"
+      "kameya7-cli COMMAND --help shows the options of a command; no help or version option runs one.\n\n"
+      "Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;\n"
+      "            3 output written, but parts of the input are damaged (listed on stderr);\n"
+      "            130 interrupted by Ctrl+C, 143 by SIGTERM.\n"
+      "Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by ':' (Linux)\n"
+      "             KAMEYA7_TRACE  file to which every frame sent and received is appended, time-stamped\n");
 }
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // The options of one command, added to the parser and read back.
 struct CommandOptions {
-  QCommandLineOption version{QStringList{"v", "version"}, "Show the program's version."};
-  QCommandLineOption port{"port", "Connect to this device (a path, or COMn) instead of searching.", "PATH"};
-  QCommandLineOption yes{QStringList{"y", "yes"}, "Answer every question with yes."};
-  QCommandLineOption force{"force", "Write a file of another size or with damaged fields all the same."};
-  QCommandLineOption csv{"csv", "Write the operational log as CSV (UTF-8 with a byte-order mark)."};
-  QCommandLineOption separator{"separator", "CSV field separator (default ';').", "CHAR", ";"};
-  QCommandLineOption decimal{"decimal", "CSV decimal separator (default ',' with the separator ';', otherwise '.').",
-                             "CHAR"};
-  QCommandLineOption azimuth{"azimuth",
-                             "Show the azimuth column (the recorder has a wind sensor: settings byte 2941 = 0xFF)."};
-  QCommandLineOption allChanges{"all-changes", "List every field the write changes, however many."};
-  QCommandLineOption noVerify{"no-verify", "Do not read the settings back after the write."};
-  QCommandLineOption failures{"failures",
-                              "Only the exchanges that did not go through on the first attempt, with the two "
-                              "before each."};
-  QCommandLineOption output{"output", "The PDF file to write.", "FILE.pdf"};
-  QCommandLineOption storage{"storage", "A storage file whose service information and histogram to add.", "FILE.nkp"};
+  QCommandLineOption version{QStringList{"v", "version"},
+                             Text(Translate("CommandLine", "Show the program's version."))};
+  QCommandLineOption port{
+      "port", Text(Translate("CommandLine", "Connect to this device (a path, or COMn) instead of searching.")), "PATH"};
+  QCommandLineOption yes{QStringList{"y", "yes"}, Text(Translate("CommandLine", "Answer every question with yes."))};
+  QCommandLineOption force{
+      "force", Text(Translate("CommandLine", "Write a file of another size or with damaged fields all the same."))};
+  QCommandLineOption csv{
+      "csv", Text(Translate("CommandLine", "Write the operational log as CSV (UTF-8 with a byte-order mark)."))};
+  QCommandLineOption separator{"separator", Text(Translate("CommandLine", "CSV field separator (default ';').")),
+                               "CHAR", ";"};
+  QCommandLineOption decimal{
+      "decimal",
+      Text(Translate("CommandLine", "CSV decimal separator (default ',' with the separator ';', otherwise '.').")),
+      "CHAR"};
+  QCommandLineOption azimuth{
+      "azimuth",
+      Text(Translate("CommandLine",
+                     "Show the azimuth column (the recorder has a wind sensor: settings byte 2941 = 0xFF)."))};
+  QCommandLineOption allChanges{"all-changes",
+                                Text(Translate("CommandLine", "List every field the write changes, however many."))};
+  QCommandLineOption noVerify{"no-verify",
+                              Text(Translate("CommandLine", "Do not read the settings back after the write."))};
+  QCommandLineOption failures{
+      "failures", Text(Translate("CommandLine",
+                                 "Only the exchanges that did not go through on the first attempt, with the two "
+                                 "before each."))};
+  QCommandLineOption output{"output", Text(Translate("CommandLine", "The PDF file to write.")), "FILE.pdf"};
+  QCommandLineOption storage{
+      "storage", Text(Translate("CommandLine", "A storage file whose service information and histogram to add.")),
+      "FILE.nkp"};
 
   void AddTo(QCommandLineParser& parser, const CommandDescription& entry) {
     parser.addOption(version);
@@ -220,13 +238,15 @@ int Dispatch(const CommandDescription& entry, const std::vector<std::string>& fi
 int RunCommand(const CommandDescription& entry, QStringList arguments, PrintCommand print) {
   arguments[0] = QStringLiteral("kameya7-cli");  // as the usage lines name it
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromUtf8(entry.summary));
+  parser.setApplicationDescription(Text(Translate("CommandLine", entry.summary)));
   const QCommandLineOption help = parser.addHelpOption();
   CommandOptions options;
   options.AddTo(parser, entry);
-  parser.addPositionalArgument(QLatin1String(entry.name), QStringLiteral("this command"), QLatin1String(entry.name));
+  parser.addPositionalArgument(QLatin1String(entry.name), Text(Translate("CommandLine", "this command")),
+                               QLatin1String(entry.name));
   const QStringList fileNames = QString::fromUtf8(entry.files).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  const QStringList helps = QString::fromUtf8(entry.filesHelp).split(QLatin1Char('|'));
+  const QStringList helps =
+      (*entry.filesHelp ? Text(Translate("CommandLine", entry.filesHelp)) : QString()).split(QLatin1Char('|'));
   for (qsizetype i = 0; i < fileNames.size(); ++i) {
     parser.addPositionalArgument(fileNames[i], helps.value(i), fileNames[i]);
   }

@@ -82,6 +82,170 @@
         <source>unknown command &quot;%1&quot;</source>
         <translation>неизвестная команда &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Searches COM1 to COM16 for the recorder as the window does, prints the search log, the port found and the recorder&apos;s firmware version.</source>
+        <translation>Ищет регистратор на COM1..COM16, как это делает окно, печатает журнал поиска, найденный порт и версию программы регистратора.</translation>
+    </message>
+    <message>
+        <source>the settings file to write</source>
+        <translation>файл установок, в который записать</translation>
+    </message>
+    <message>
+        <source>Reads the recorder&apos;s settings memory into a settings file (&quot;.krn&quot; is appended to a name without it).</source>
+        <translation>Читает память установок регистратора в файл установок (к имени без &quot;.krn&quot; оно добавляется).</translation>
+    </message>
+    <message>
+        <source>the settings file to send to the recorder</source>
+        <translation>файл установок, который отправить в регистратор</translation>
+    </message>
+    <message>
+        <source>Writes a settings file to the recorder&apos;s settings memory. First lists the fields the write changes on the recorder (only their count beyond 40, unless --all-changes), then asks unless --yes; refuses a file that is not 4938 bytes long or holds damaged fields unless --force. Afterwards reads the settings memory back and prints &quot;verified&quot;, or the fields the recorder did not take (exit 1); --no-verify leaves that out.</source>
+        <translation>Записывает файл установок в память установок регистратора. Сначала перечисляет поля, которые запись меняет в регистраторе (больше 40 — только их число, если не задан --all-changes), затем спрашивает, если не задан --yes; не записывает файл не из 4938 байт или с повреждёнными полями, если не задан --force. После записи читает память установок обратно и печатает &quot;проверено&quot; или поля, которые регистратор не принял (код выхода 1); --no-verify это пропускает.</translation>
+    </message>
+    <message>
+        <source>the storage file to write</source>
+        <translation>файл накопителя, в который записать</translation>
+    </message>
+    <message>
+        <source>Reads the recorder&apos;s whole data storage into a storage file, with the same stamps and counter resets as the window&apos;s menu command.</source>
+        <translation>Читает весь накопитель регистратора в файл накопителя, с теми же отметками и сбросами счётчиков, что и команда меню окна.</translation>
+    </message>
+    <message>
+        <source>the settings file|a second settings file to compare it with</source>
+        <translation>файл установок|второй файл установок для сравнения</translation>
+    </message>
+    <message>
+        <source>Shows every field of a settings file: address, name, value with its unit. With two files, shows only the fields that differ, side by side.</source>
+        <translation>Показывает каждое поле файла установок: адрес, название, значение с единицей. С двумя файлами показывает рядом только различающиеся поля.</translation>
+    </message>
+    <message>
+        <source>the storage file</source>
+        <translation>файл накопителя</translation>
+    </message>
+    <message>
+        <source>Shows a storage file: service information, read-out stamp, statistics with the load histogram and the operational log as the recording check shows it. --csv writes the log as CSV instead.</source>
+        <translation>Показывает файл накопителя: служебную информацию, отметку считывания, статистику с гистограммой загрузки и оперативный журнал так, как их показывает проверка регистрации. С --csv вместо этого выводит журнал в CSV.</translation>
+    </message>
+    <message>
+        <source>the trace file (written through KAMEYA7_TRACE)</source>
+        <translation>файл трассы (записанный через KAMEYA7_TRACE)</translation>
+    </message>
+    <message>
+        <source>Decodes a protocol trace: one line per exchange with its time, command, memory space, address and the settings field or storage area there, the data as a value and how each attempt ended; then the counts, the longest gap and the time each kind of command took. A damaged trace decodes up to the damage (exit 3).</source>
+        <translation>Расшифровывает трассу протокола: строка на обмен с его временем, командой, областью памяти, адресом и полем установок или областью накопителя по нему, данными как значением и исходом каждой попытки; затем итоги, самый долгий перерыв и время каждого вида команд. Повреждённая трасса расшифровывается до повреждения (код выхода 3).</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>файл установок</translation>
+    </message>
+    <message>
+        <source>Prints a settings file as a record for the crane&apos;s documents: A4 pages in Russian (PDF) with the settings, the sensor calibrations, the capacity table with each mode&apos;s load chart and, with --storage, the service information and the load histogram of a storage file. Asks before it replaces an existing file unless --yes; never writes over the files it prints.</source>
+        <translation>Печатает файл установок как паспорт для документов крана: страницы A4 на русском (PDF) с установками, калибровками датчиков, таблицей грузоподъемности с грузовой характеристикой каждого режима и, с --storage, служебной информацией и гистограммой загрузки файла накопителя. Спрашивает, прежде чем заменить существующий файл, если не задан --yes; никогда не пишет поверх печатаемых файлов.</translation>
+    </message>
+    <message>
+        <source>kameya7-cli: the КАМЕЯ-7 parameter recorder from a terminal; settings files (.krn) and storage files (.nkp) for people to read.
+
+Usage: kameya7-cli COMMAND [options] [files]   (options may also stand before the command)
+
+Commands that talk to the recorder (searched on COM1..COM16, or the device --port names):
+  find                       search for the recorder; print the search log, its port and firmware version
+  read-settings FILE.krn     read the recorder&apos;s settings into a settings file
+  write-settings FILE.krn    write a settings file to the recorder
+  dump-storage FILE.nkp      read the recorder&apos;s data storage into a storage file
+Commands on files:
+  show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in
+  report FILE.nkp            service information, statistics and operational log of a storage file
+  trace FILE                 a protocol trace, one line per exchange, with a summary
+  print FILE.krn --output FILE.pdf [--storage FILE.nkp]
+                             the crane&apos;s settings record as A4 pages (PDF)
+
+kameya7-cli COMMAND --help shows the options of a command; no help or version option runs one.
+
+Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;
+            3 output written, but parts of the input are damaged (listed on stderr).
+Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by &apos;:&apos; (Linux)
+             KAMEYA7_TRACE  file to which every frame sent and received is appended, time-stamped
+</source>
+        <translation>kameya7-cli: регистратор параметров КАМЕЯ-7 из терминала; файлы установок (.krn) и файлы накопителя (.nkp) в читаемом виде.
+
+Использование: kameya7-cli КОМАНДА [параметры] [файлы]   (параметры можно указывать и перед командой)
+
+Команды, работающие с регистратором (он ищется на COM1..COM16, или это устройство, указанное в --port):
+  find                       найти регистратор; напечатать журнал поиска, его порт и версию его программы
+  read-settings FILE.krn     прочитать установки регистратора в файл установок
+  write-settings FILE.krn    записать файл установок в регистратор
+  dump-storage FILE.nkp      прочитать накопитель регистратора в файл накопителя
+Команды с файлами:
+  show FILE.krn [B.krn]      все поля файла установок или поля, которыми различаются два файла
+  report FILE.nkp            служебная информация, статистика и оперативный журнал файла накопителя
+  trace FILE                 трасса протокола, строка на обмен, с итогами
+  print FILE.krn --output FILE.pdf [--storage FILE.nkp]
+                             паспорт установок крана на страницах A4 (PDF)
+
+kameya7-cli КОМАНДА --help показывает параметры команды; параметр справки или версии команду не выполняет.
+
+Коды выхода: 0 выполнено; 1 не выполнено (причина в stderr); 2 неверная командная строка;
+             3 результат записан, но части входных данных повреждены (перечислены в stderr).
+Окружение: KAMEYA7_PORTS  пути устройств COM1, COM2, ... через &apos;:&apos; (Linux)
+           KAMEYA7_TRACE  файл, в который дописывается каждый отправленный и полученный кадр с отметкой времени
+</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version.</source>
+        <translation>Показать версию программы.</translation>
+    </message>
+    <message>
+        <source>Connect to this device (a path, or COMn) instead of searching.</source>
+        <translation>Подключиться к этому устройству (путь или COMn) без поиска.</translation>
+    </message>
+    <message>
+        <source>Answer every question with yes.</source>
+        <translation>Отвечать &quot;да&quot; на каждый вопрос.</translation>
+    </message>
+    <message>
+        <source>Write a file of another size or with damaged fields all the same.</source>
+        <translation>Всё равно записать файл другого размера или с повреждёнными полями.</translation>
+    </message>
+    <message>
+        <source>Write the operational log as CSV (UTF-8 with a byte-order mark).</source>
+        <translation>Вывести оперативный журнал в CSV (UTF-8 с меткой порядка байтов).</translation>
+    </message>
+    <message>
+        <source>CSV field separator (default &apos;;&apos;).</source>
+        <translation>Разделитель полей CSV (по умолчанию &apos;;&apos;).</translation>
+    </message>
+    <message>
+        <source>CSV decimal separator (default &apos;,&apos; with the separator &apos;;&apos;, otherwise &apos;.&apos;).</source>
+        <translation>Десятичный разделитель CSV (по умолчанию &apos;,&apos; при разделителе полей &apos;;&apos;, иначе &apos;.&apos;).</translation>
+    </message>
+    <message>
+        <source>Show the azimuth column (the recorder has a wind sensor: settings byte 2941 = 0xFF).</source>
+        <translation>Показать столбец азимута (у регистратора есть датчик ветра: байт установок 2941 = 0xFF).</translation>
+    </message>
+    <message>
+        <source>List every field the write changes, however many.</source>
+        <translation>Перечислить все поля, которые меняет запись, сколько бы их ни было.</translation>
+    </message>
+    <message>
+        <source>Do not read the settings back after the write.</source>
+        <translation>Не читать установки обратно после записи.</translation>
+    </message>
+    <message>
+        <source>Only the exchanges that did not go through on the first attempt, with the two before each.</source>
+        <translation>Только обмены, не прошедшие с первой попытки, и по два обмена перед каждым.</translation>
+    </message>
+    <message>
+        <source>The PDF file to write.</source>
+        <translation>Файл PDF, в который записать.</translation>
+    </message>
+    <message>
+        <source>A storage file whose service information and histogram to add.</source>
+        <translation>Файл накопителя, служебную информацию и гистограмму которого добавить.</translation>
+    </message>
+    <message>
+        <source>this command</source>
+        <translation>эта команда</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleInteraction</name>
