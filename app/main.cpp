@@ -75,7 +75,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
   const StartOptions options = ParseStartOptions(arguments);
-  if (const std::optional<int> exitCode = AnswerWithoutWindow(options, std::cout, std::cerr)) return *exitCode;
+  if (options.action != StartOptions::Action::Recorder && options.action != StartOptions::Action::File) {
+    // Help, version or a refusal, in the user's language: read once more
+    // with the translation loaded (an application object needs no display).
+    QCoreApplication core(argc, argv);
+    InstallTranslations(LanguageFromEnvironment());
+    return AnswerWithoutWindow(ParseStartOptions(arguments), std::cout, std::cerr).value_or(StartUsageExit);
+  }
   if (NoDisplay()) return EndWithoutDisplay(argc, argv, options);
   const PortReleaseAtEnd portRelease;
   int qtArgc = 1;  // Qt gets no options of its own: every option was read above

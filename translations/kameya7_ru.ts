@@ -680,6 +680,56 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <source>cannot open the display %1; kameya7-cli works without one</source>
         <translation>не удаётся открыть дисплей %1; kameya7-cli работает без него</translation>
     </message>
+    <message>
+        <source>(kameya7 --help lists the options)</source>
+        <translation>(параметры перечисляет kameya7 --help)</translation>
+    </message>
+    <message>
+        <source>one settings file at a time</source>
+        <translation>только один файл установок за раз</translation>
+    </message>
+    <message>
+        <source>--file needs a settings file</source>
+        <translation>--file требует файл установок</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>неизвестный параметр &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: kameya7 [FILE.krn | --file FILE.krn]
+Set-up and calibration of the KAMEYA-7 crane parameter recorder.
+
+Without arguments the program searches COM1 to COM16 for the recorder,
+checks its firmware version and downloads its settings.
+
+  FILE.krn, --file FILE.krn  work on a crane settings file with no recorder
+                             attached: no search, the settings and calibration
+                             dialogs edit the file&apos;s settings, the File menu
+                             saves them; the recorder&apos;s commands are disabled
+  -h, --help                 print this help and end
+  --version                  print the program&apos;s version and end
+
+Exit codes: 0 done, 1 the settings file cannot be opened (missing, unreadable
+or damaged) or there is no display, 2 wrong command line.
+</source>
+        <translation>Использование: kameya7 [FILE.krn | --file FILE.krn]
+Настройка и юстировка регистратора параметров КАМЕЯ-7 башенных кранов.
+
+Без аргументов программа ищет регистратор на COM1..COM16,
+проверяет версию его программы и загружает его установки.
+
+  FILE.krn, --file FILE.krn  работа с файлом установок крана без регистратора:
+                             без поиска, диалоги установок и юстировки правят
+                             установки файла, меню &quot;Файл&quot; сохраняет их;
+                             команды регистратора отключены
+  -h, --help                 напечатать эту справку и завершиться
+  --version                  напечатать версию программы и завершиться
+
+Коды выхода: 0 выполнено, 1 файл установок не открывается (его нет, он не
+читается или повреждён) или нет дисплея, 2 неверная командная строка.
+</translation>
+    </message>
 </context>
 <context>
     <name>StorageReport</name>

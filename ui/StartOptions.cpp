@@ -3,18 +3,20 @@
 #include <cstdlib>
 
 #include "Pribor_Fun.h"
+#include "Translate.h"
 #include "VersionText.h"
 
 namespace {
 
-const char* const kHelpHint = " (kameya7 --help lists the options)";
-
 StartOptions Refuse(const std::string& why) {
   StartOptions options;
   options.action = StartOptions::Action::Refused;
-  options.error = "kameya7: " + why + kHelpHint;
+  options.error = "kameya7: " + why + " " + Translate("StartOptions", "(kameya7 --help lists the options)");
   return options;
 }
+
+std::string OneFileAtATime() { return Translate("StartOptions", "one settings file at a time"); }
+std::string FileNeeded() { return Translate("StartOptions", "--file needs a settings file"); }
 
 StartOptions Only(StartOptions::Action action) {
   StartOptions options;
@@ -36,7 +38,7 @@ StartOptions ParseStartOptions(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
-      if (!takeFile(argument)) return Refuse("one settings file at a time");
+      if (!takeFile(argument)) return Refuse(OneFileAtATime());
       continue;
     }
     if (argument == "--") {
@@ -46,35 +48,35 @@ StartOptions ParseStartOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--version") {
       return Only(StartOptions::Action::Version);
     } else if (argument == "--file") {
-      if (i + 1 == arguments.size()) return Refuse("--file needs a settings file");
-      if (!takeFile(arguments[++i])) return Refuse("one settings file at a time");
+      if (i + 1 == arguments.size()) return Refuse(FileNeeded());
+      if (!takeFile(arguments[++i])) return Refuse(OneFileAtATime());
     } else if (argument.rfind("--file=", 0) == 0) {
-      if (!takeFile(argument.substr(7))) return Refuse("one settings file at a time");
+      if (!takeFile(argument.substr(7))) return Refuse(OneFileAtATime());
     } else {
-      return Refuse("unknown option \"" + argument + "\"");
+      return Refuse(FillIn(Translate("StartOptions", "unknown option \"%1\""), {argument}));
     }
   }
-  if (options.action == StartOptions::Action::File && options.file.empty())
-    return Refuse("--file needs a settings file");
+  if (options.action == StartOptions::Action::File && options.file.empty()) return Refuse(FileNeeded());
   return options;
 }
 
 std::string StartHelpText() {
-  return "Usage: kameya7 [FILE.krn | --file FILE.krn]\n"
-         "Set-up and calibration of the KAMEYA-7 crane parameter recorder.\n"
-         "\n"
-         "Without arguments the program searches COM1 to COM16 for the recorder,\n"
-         "checks its firmware version and downloads its settings.\n"
-         "\n"
-         "  FILE.krn, --file FILE.krn  work on a crane settings file with no recorder\n"
-         "                             attached: no search, the settings and calibration\n"
-         "                             dialogs edit the file's settings, the File menu\n"
-         "                             saves them; the recorder's commands are disabled\n"
-         "  -h, --help                 print this help and end\n"
-         "  --version                  print the program's version and end\n"
-         "\n"
-         "Exit codes: 0 done, 1 the settings file cannot be opened (missing, unreadable\n"
-         "or damaged) or there is no display, 2 wrong command line.\n";
+  return Translate("StartOptions",
+                   "Usage: kameya7 [FILE.krn | --file FILE.krn]\n"
+                   "Set-up and calibration of the KAMEYA-7 crane parameter recorder.\n"
+                   "\n"
+                   "Without arguments the program searches COM1 to COM16 for the recorder,\n"
+                   "checks its firmware version and downloads its settings.\n"
+                   "\n"
+                   "  FILE.krn, --file FILE.krn  work on a crane settings file with no recorder\n"
+                   "                             attached: no search, the settings and calibration\n"
+                   "                             dialogs edit the file's settings, the File menu\n"
+                   "                             saves them; the recorder's commands are disabled\n"
+                   "  -h, --help                 print this help and end\n"
+                   "  --version                  print the program's version and end\n"
+                   "\n"
+                   "Exit codes: 0 done, 1 the settings file cannot be opened (missing, unreadable\n"
+                   "or damaged) or there is no display, 2 wrong command line.\n");
 }
 
 std::string StartVersionText() { return "kameya7 " + VersionText(ProgramVersion) + "\n"; }

@@ -27,7 +27,8 @@ constexpr int StartUsageExit = 2;   // wrong command line
 // The arguments after the program's name: "FILE", "--file FILE",
 // "--file=FILE", "--help" ("-h"), "--version"; "--" ends the options, so
 // that "-- -name.krn" names a file. Read left to right: help and version
-// take effect where they stand, and anything else is refused.
+// take effect where they stand, and anything else is refused. The refusal's
+// text is in the language of the translation installed when it is called.
 StartOptions ParseStartOptions(const std::vector<std::string>& arguments);
 
 std::string StartHelpText();     // several lines, ending in a newline

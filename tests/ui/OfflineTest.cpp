@@ -346,6 +346,9 @@ void OfflineTest::theProgramsCommandLine() {
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   environment.insert(QStringLiteral("KAMEYA7_PORTS"), QString());  // no ports at all
   environment.insert(QStringLiteral("KAMEYA7_SCREENSHOTS"), pictures);
+  environment.remove(QStringLiteral("LC_ALL"));
+  environment.remove(QStringLiteral("LC_MESSAGES"));
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));  // the terminal's lines in English
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(KAMEYA7_PROGRAM), arguments);
   QVERIFY(program.waitForFinished(60000));
