@@ -8,11 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "Translate.h"
+
 class Interrupted : public std::runtime_error {
  public:
-  Interrupted() : std::runtime_error("interrupted") {}
+  Interrupted() : std::runtime_error(Translate("Interrupt", "interrupted")) {}
   // `consequence` says what the interruption left behind in the recorder.
-  explicit Interrupted(const std::string& consequence) : std::runtime_error("interrupted: " + consequence) {}
+  explicit Interrupted(const std::string& consequence)
+      : std::runtime_error(FillIn(Translate("Interrupt", "interrupted: %1"), {consequence})) {}
 };
 
 // Catches SIGINT and SIGTERM for its lifetime. An interrupt also ends a wait

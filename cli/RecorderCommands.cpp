@@ -253,7 +253,8 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
     try {
       ::WriteSettingsCommand();
     } catch (const Interrupted&) {
-      throw Interrupted("the recorder holds a partly written settings image; write the settings again");
+      throw Interrupted(Translate("RecorderCommands",
+                                  "the recorder holds a partly written settings image; write the settings again"));
     }
     if (session.Ui().MessageShown()) return ExitFailed;
     std::cout << FillIn(Translate("RecorderCommands", "Settings from %1 written to the recorder"), {VisiblePath(path)})
@@ -273,9 +274,9 @@ int RunDumpStorage(const std::string& path, const RecorderOptions& options) {
     try {
       ::DumpStorage(*file);
     } catch (const Interrupted&) {
-      throw Interrupted(
-          "the recorder holds a new read-out stamp, but its read-out counters were not reset; read the storage "
-          "out again");
+      throw Interrupted(Translate("RecorderCommands",
+                                  "the recorder holds a new read-out stamp, but its read-out counters were not reset; "
+                                  "read the storage out again"));
     }
     if (session.Ui().MessageShown()) return ExitFailed;
     std::cout << FillIn(Translate("RecorderCommands", "Storage read from the recorder into %1 (%n bytes)", nullptr,

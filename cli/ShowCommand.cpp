@@ -302,7 +302,9 @@ int ShowSettingsFile(const std::string& path) {
       rows.push_back({f.address, f.name, ValueText(f, image), {}});
     }
   }
-  std::cout << "Settings file " << VisiblePath(path) << " (" << bytes->size() << " bytes)\n\n";
+  std::cout << FillIn(Translate("ShowCommand", "Settings file %1 (%n bytes)", nullptr, CountOf(bytes->size())),
+                      {VisiblePath(path)})
+            << "\n\n";
   PrintRows(rows);
   std::cout << std::flush;
   return PrintDamage(path, SettingsDamage(image));

@@ -68,6 +68,23 @@
             <numerusform>... and %n more damaged items</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Storage file %1 (%n bytes)</source>
+        <translation>
+            <numerusform>Storage file %1 (%n byte)</numerusform>
+            <numerusform>Storage file %1 (%n bytes)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShowCommand</name>
+    <message numerus="yes">
+        <source>Settings file %1 (%n bytes)</source>
+        <translation>
+            <numerusform>Settings file %1 (%n byte)</numerusform>
+            <numerusform>Settings file %1 (%n bytes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TraceCommand</name>

@@ -143,54 +143,6 @@
         <translation>Печатает файл установок как паспорт для документов крана: страницы A4 на русском (PDF) с установками, калибровками датчиков, таблицей грузоподъемности с грузовой характеристикой каждого режима и, с --storage, служебной информацией и гистограммой загрузки файла накопителя. Спрашивает, прежде чем заменить существующий файл, если не задан --yes; никогда не пишет поверх печатаемых файлов.</translation>
     </message>
     <message>
-        <source>kameya7-cli: the КАМЕЯ-7 parameter recorder from a terminal; settings files (.krn) and storage files (.nkp) for people to read.
-
-Usage: kameya7-cli COMMAND [options] [files]   (options may also stand before the command)
-
-Commands that talk to the recorder (searched on COM1..COM16, or the device --port names):
-  find                       search for the recorder; print the search log, its port and firmware version
-  read-settings FILE.krn     read the recorder&apos;s settings into a settings file
-  write-settings FILE.krn    write a settings file to the recorder
-  dump-storage FILE.nkp      read the recorder&apos;s data storage into a storage file
-Commands on files:
-  show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in
-  report FILE.nkp            service information, statistics and operational log of a storage file
-  trace FILE                 a protocol trace, one line per exchange, with a summary
-  print FILE.krn --output FILE.pdf [--storage FILE.nkp]
-                             the crane&apos;s settings record as A4 pages (PDF)
-
-kameya7-cli COMMAND --help shows the options of a command; no help or version option runs one.
-
-Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;
-            3 output written, but parts of the input are damaged (listed on stderr).
-Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by &apos;:&apos; (Linux)
-             KAMEYA7_TRACE  file to which every frame sent and received is appended, time-stamped
-</source>
-        <translation>kameya7-cli: регистратор параметров КАМЕЯ-7 из терминала; файлы установок (.krn) и файлы накопителя (.nkp) в читаемом виде.
-
-Использование: kameya7-cli КОМАНДА [параметры] [файлы]   (параметры можно указывать и перед командой)
-
-Команды, работающие с регистратором (он ищется на COM1..COM16, или это устройство, указанное в --port):
-  find                       найти регистратор; напечатать журнал поиска, его порт и версию его программы
-  read-settings FILE.krn     прочитать установки регистратора в файл установок
-  write-settings FILE.krn    записать файл установок в регистратор
-  dump-storage FILE.nkp      прочитать накопитель регистратора в файл накопителя
-Команды с файлами:
-  show FILE.krn [B.krn]      все поля файла установок или поля, которыми различаются два файла
-  report FILE.nkp            служебная информация, статистика и оперативный журнал файла накопителя
-  trace FILE                 трасса протокола, строка на обмен, с итогами
-  print FILE.krn --output FILE.pdf [--storage FILE.nkp]
-                             паспорт установок крана на страницах A4 (PDF)
-
-kameya7-cli КОМАНДА --help показывает параметры команды; параметр справки или версии команду не выполняет.
-
-Коды выхода: 0 выполнено; 1 не выполнено (причина в stderr); 2 неверная командная строка;
-             3 результат записан, но части входных данных повреждены (перечислены в stderr).
-Окружение: KAMEYA7_PORTS  пути устройств COM1, COM2, ... через &apos;:&apos; (Linux)
-           KAMEYA7_TRACE  файл, в который дописывается каждый отправленный и полученный кадр с отметкой времени
-</translation>
-    </message>
-    <message>
         <source>Show the program&apos;s version.</source>
         <translation>Показать версию программы.</translation>
     </message>
@@ -245,6 +197,56 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     <message>
         <source>this command</source>
         <translation>эта команда</translation>
+    </message>
+    <message>
+        <source>kameya7-cli: the КАМЕЯ-7 parameter recorder from a terminal; settings files (.krn) and storage files (.nkp) for people to read.
+
+Usage: kameya7-cli COMMAND [options] [files]   (options may also stand before the command)
+
+Commands that talk to the recorder (searched on COM1..COM16, or the device --port names):
+  find                       search for the recorder; print the search log, its port and firmware version
+  read-settings FILE.krn     read the recorder&apos;s settings into a settings file
+  write-settings FILE.krn    write a settings file to the recorder
+  dump-storage FILE.nkp      read the recorder&apos;s data storage into a storage file
+Commands on files:
+  show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in
+  report FILE.nkp            service information, statistics and operational log of a storage file
+  trace FILE                 a protocol trace, one line per exchange, with a summary
+  print FILE.krn --output FILE.pdf [--storage FILE.nkp]
+                             the crane&apos;s settings record as A4 pages (PDF)
+
+kameya7-cli COMMAND --help shows the options of a command; no help or version option runs one.
+
+Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;
+            3 output written, but parts of the input are damaged (listed on stderr);
+            130 interrupted by Ctrl+C, 143 by SIGTERM.
+Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by &apos;:&apos; (Linux)
+             KAMEYA7_TRACE  file to which every frame sent and received is appended, time-stamped
+</source>
+        <translation>kameya7-cli: регистратор параметров КАМЕЯ-7 из терминала; файлы установок (.krn) и файлы накопителя (.nkp) в читаемом виде.
+
+Использование: kameya7-cli КОМАНДА [параметры] [файлы]   (параметры можно указывать и перед командой)
+
+Команды, работающие с регистратором (он ищется на COM1..COM16, или это устройство, указанное в --port):
+  find                       найти регистратор; напечатать журнал поиска, его порт и версию его программы
+  read-settings FILE.krn     прочитать установки регистратора в файл установок
+  write-settings FILE.krn    записать файл установок в регистратор
+  dump-storage FILE.nkp      прочитать накопитель регистратора в файл накопителя
+Команды с файлами:
+  show FILE.krn [B.krn]      все поля файла установок или поля, которыми различаются два файла
+  report FILE.nkp            служебная информация, статистика и оперативный журнал файла накопителя
+  trace FILE                 трасса протокола, строка на обмен, с итогами
+  print FILE.krn --output FILE.pdf [--storage FILE.nkp]
+                             паспорт установок крана на страницах A4 (PDF)
+
+kameya7-cli КОМАНДА --help показывает параметры команды; параметр справки или версии команду не выполняет.
+
+Коды выхода: 0 выполнено; 1 не выполнено (причина в stderr); 2 неверная командная строка;
+             3 результат записан, но части входных данных повреждены (перечислены в stderr);
+             130 прервано нажатием Ctrl+C, 143 сигналом SIGTERM.
+Окружение: KAMEYA7_PORTS  пути устройств COM1, COM2, ... через &apos;:&apos; (Linux)
+           KAMEYA7_TRACE  файл, в который дописывается каждый отправленный и полученный кадр с отметкой времени
+</translation>
     </message>
 </context>
 <context>
@@ -345,6 +347,17 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     <message>
         <source>is not a regular file</source>
         <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>Interrupt</name>
+    <message>
+        <source>interrupted</source>
+        <translation>прервано</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <translation>прервано: %1</translation>
     </message>
 </context>
 <context>
@@ -471,10 +484,6 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <translation>ошибка вычислений с плавающей точкой: %1</translation>
     </message>
     <message>
-        <source>interrupted</source>
-        <translation>прервано</translation>
-    </message>
-    <message>
         <source>not replaced</source>
         <translation>не заменён</translation>
     </message>
@@ -574,6 +583,14 @@ kameya7-cli КОМАНДА --help показывает параметры ком
             <numerusform>не проверено: в регистраторе другие значения в %n полях:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the recorder holds a partly written settings image; write the settings again</source>
+        <translation>в регистраторе частично записанные установки; запишите установки ещё раз</translation>
+    </message>
+    <message>
+        <source>the recorder holds a new read-out stamp, but its read-out counters were not reset; read the storage out again</source>
+        <translation>в регистраторе новая отметка считывания, но его счётчики считывания не сброшены; прочитайте накопитель ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>RecorderConnection</name>
@@ -618,6 +635,14 @@ kameya7-cli КОМАНДА --help показывает параметры ком
             <numerusform>... и ещё %n повреждённый элемент</numerusform>
             <numerusform>... и ещё %n повреждённых элемента</numerusform>
             <numerusform>... и ещё %n повреждённых элементов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Storage file %1 (%n bytes)</source>
+        <translation>
+            <numerusform>Файл накопителя %1 (%n байт)</numerusform>
+            <numerusform>Файл накопителя %1 (%n байта)</numerusform>
+            <numerusform>Файл накопителя %1 (%n байт)</numerusform>
         </translation>
     </message>
 </context>
@@ -668,6 +693,14 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     <message>
         <source>every byte is 0xFF: erased settings memory, nothing to show</source>
         <translation>все байты равны 0xFF: стёртая память установок, показывать нечего</translation>
+    </message>
+    <message numerus="yes">
+        <source>Settings file %1 (%n bytes)</source>
+        <translation>
+            <numerusform>Файл установок %1 (%n байт)</numerusform>
+            <numerusform>Файл установок %1 (%n байта)</numerusform>
+            <numerusform>Файл установок %1 (%n байт)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
