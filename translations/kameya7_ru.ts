@@ -35,6 +35,10 @@
         <source>Cannot create a temporary file for &quot;%1&quot; in the folder &quot;%2&quot;: %3</source>
         <translation>Не удаётся создать временный файл для &quot;%1&quot; в папке &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is written, but its folder &quot;%2&quot; cannot be kept on the disk: %3</source>
+        <translation>Файл &quot;%1&quot; записан, но его папку &quot;%2&quot; не удаётся сохранить на диске: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -644,6 +648,13 @@ kameya7-cli КОМАНДА --help показывает параметры ком
             <numerusform>Файл накопителя %1 (%n байта)</numerusform>
             <numerusform>Файл накопителя %1 (%n байт)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SaveTarget</name>
+    <message>
+        <source>it is a symbolic link another user made in the shared folder &quot;%1&quot;; files are not saved through such links</source>
+        <translation>это символическая ссылка, которую создал другой пользователь в общей папке &quot;%1&quot;; по таким ссылкам файлы не сохраняются</translation>
     </message>
 </context>
 <context>

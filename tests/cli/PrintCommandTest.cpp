@@ -118,7 +118,7 @@ TEST(PrintCommand, RefusesWhatItCannotPrint) {
   // Another user's link in a shared folder (only root can arrange one).
   WriteBytes(dir.Path("victim"), Bytes(10, 'v'));
   if (const auto planted = PlantForeignLink(dir.Path(""), "planted.pdf", dir.Path("victim"))) {
-    cases.push_back({{"print", dir.Path("crane.krn"), "--yes", "--output", *planted}, 1, "другой пользователь"});
+    cases.push_back({{"print", dir.Path("crane.krn"), "--yes", "--output", *planted}, 1, "another user"});
   }
   for (const Case& c : cases) {
     RunningCli cli(c.args);

@@ -215,13 +215,13 @@ TEST_F(TransferTest, AnOutputThatCannotBeWrittenIsRefusedBeforeAnythingIsSent) {
          mkfifo(folder.File("pipe" + extension).c_str(), 0600);
          return folder.File("pipe" + extension);
        },
-       "именованный канал"},
+       "named pipe"},
       {"a link to a device",
        [this](const std::string& extension) -> std::optional<std::string> {
          std::filesystem::create_symlink("/dev/null", folder.File("null" + extension));
          return folder.File("null" + extension);
        },
-       "устройство"},
+       "device"},
       {"a read-only file (only where rights bind: not as root)",
        [this, &victim](const std::string& extension) -> std::optional<std::string> {
          if (geteuid() == 0) return std::nullopt;
@@ -234,7 +234,7 @@ TEST_F(TransferTest, AnOutputThatCannotBeWrittenIsRefusedBeforeAnythingIsSent) {
        [this](const std::string& extension) {
          return PlantForeignLink(folder.Path(), "planted" + extension, folder.File("victim"));
        },
-       "другой пользователь"},
+       "another user"},
 #endif
   };
   struct Command {
