@@ -317,6 +317,16 @@ TEST(Language, OneLanguagePerLineWithItsPlurals) {
     line.replace(line.find("FILE"), 4, path);
     EXPECT_EQ(r.err, line + "\n");
   }
+  // An output that cannot be written, refused before any recorder is sought:
+  // the file's message and the system's reason in one language.
+  TempDir dir;
+  const std::string folder = dir.Path("none"), output = folder + "/x.krn";
+  const CliResult russian = RunCli({"read-settings", output}, {{"LANG", "ru_RU.UTF-8"}});
+  EXPECT_EQ(russian.err, "kameya7-cli: Не удаётся создать временный файл для \"" + output + "\" в папке \"" + folder +
+                             "\": Нет такого файла или каталога\n");
+  const CliResult english = RunCli({"read-settings", output}, {{"LANG", "C"}});
+  EXPECT_EQ(english.err, "kameya7-cli: Cannot create a temporary file for \"" + output + "\" in the folder \"" +
+                             folder + "\": No such file or directory\n");
 }
 
 TEST(BadInput, AFileThatCannotBeRead) {
