@@ -28,34 +28,54 @@ struct CommandDescription {
 
 constexpr std::array<CommandDescription, 8> Commands = {{
     {"find", "", "", 0, 0, Kind::Recorder,
-     "Searches COM1 to COM16 for the recorder as the window does, prints the search log, the port found and the "
-     "recorder's firmware version."},
-    {"read-settings", "FILE.krn", "the settings file to write", 1, 1, Kind::Recorder,
-     "Reads the recorder's settings memory into a settings file (\".krn\" is appended to a name without it)."},
-    {"write-settings", "FILE.krn", "the settings file to send to the recorder", 1, 1, Kind::Recorder,
-     "Writes a settings file to the recorder's settings memory. First lists the fields the write changes on the "
-     "recorder (only their count beyond 40, unless --all-changes), then asks unless --yes; refuses a file that is "
-     "not 4938 bytes long or holds damaged fields unless --force (which sends bytes 0..4939 of a longer file and says "
-     "which it leaves out). Afterwards reads the settings memory back and "
-     "prints \"verified\", or the fields the recorder did not take (exit 1); --no-verify leaves that out."},
-    {"dump-storage", "FILE.nkp", "the storage file to write", 1, 1, Kind::Recorder,
-     "Reads the recorder's whole data storage into a storage file, with the same stamps and counter resets as the "
-     "window's menu command."},
-    {"show", "FILE.krn [B.krn]", "the settings file|a second settings file to compare it with", 1, 2, Kind::File,
-     "Shows every field of a settings file: address, name, value with its unit. With two files, shows only the "
-     "fields that differ, side by side."},
-    {"report", "FILE.nkp", "the storage file", 1, 1, Kind::File,
-     "Shows a storage file: service information, read-out stamp, statistics with the load histogram and the "
-     "operational log as the recording check shows it. --csv writes the log as CSV instead."},
-    {"trace", "FILE", "the trace file (written through KAMEYA7_TRACE)", 1, 1, Kind::File,
-     "Decodes a protocol trace: one line per exchange with its time, command, memory space, address and the "
-     "settings field or storage area there, the data as a value and how each attempt ended; then the counts, the "
-     "longest gap and the time each kind of command took. A damaged trace decodes up to the damage (exit 3)."},
-    {"print", "FILE.krn", "the settings file", 1, 1, Kind::File,
-     "Prints a settings file as a record for the crane's documents: A4 pages in Russian (PDF) with the settings, "
-     "the sensor calibrations, the capacity table with each mode's load chart and, with --storage, the service "
-     "information and the load histogram of a storage file. Asks before it replaces an existing file unless --yes; "
-     "never writes over the files it prints."},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Searches COM1 to COM16 for the recorder as the window does, prints the search log, the port found and the "
+         "recorder's firmware version.")},
+    {"read-settings", "FILE.krn", QT_TRANSLATE_NOOP("CommandLine", "the settings file to write"), 1, 1, Kind::Recorder,
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Reads the recorder's settings memory into a settings file (\".krn\" is appended to a name without it).")},
+    {"write-settings", "FILE.krn", QT_TRANSLATE_NOOP("CommandLine", "the settings file to send to the recorder"), 1, 1,
+     Kind::Recorder,
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Writes a settings file to the recorder's settings memory. First lists the fields the write changes on the "
+         "recorder (only their count beyond 40, unless --all-changes), then asks unless --yes; refuses a file that is "
+         "not 4938 bytes long or holds damaged fields unless --force (which sends bytes 0..4939 of a longer file and "
+         "says "
+         "which it leaves out). Afterwards reads the settings memory back and "
+         "prints \"verified\", or the fields the recorder did not take (exit 1); --no-verify leaves that out.")},
+    {"dump-storage", "FILE.nkp", QT_TRANSLATE_NOOP("CommandLine", "the storage file to write"), 1, 1, Kind::Recorder,
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Reads the recorder's whole data storage into a storage file, with the same stamps and counter resets as the "
+         "window's menu command.")},
+    {"show", "FILE.krn [B.krn]",
+     QT_TRANSLATE_NOOP("CommandLine", "the settings file|a second settings file to compare it with"), 1, 2, Kind::File,
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Shows every field of a settings file: address, name, value with its unit. With two files, shows only the "
+         "fields that differ, side by side.")},
+    {"report", "FILE.nkp", QT_TRANSLATE_NOOP("CommandLine", "the storage file"), 1, 1, Kind::File,
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Shows a storage file: service information, read-out stamp, statistics with the load histogram and the "
+         "operational log as the recording check shows it. --csv writes the log as CSV instead.")},
+    {"trace", "FILE", QT_TRANSLATE_NOOP("CommandLine", "the trace file (written through KAMEYA7_TRACE)"), 1, 1,
+     Kind::File,
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Decodes a protocol trace: one line per exchange with its time, command, memory space, address and the "
+         "settings field or storage area there, the data as a value and how each attempt ended; then the counts, the "
+         "longest gap and the time each kind of command took. A damaged trace decodes up to the damage (exit 3).")},
+    {"print", "FILE.krn", QT_TRANSLATE_NOOP("CommandLine", "the settings file"), 1, 1, Kind::File,
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Prints a settings file as a record for the crane's documents: A4 pages in Russian (PDF) with the settings, "
+         "the sensor calibrations, the capacity table with each mode's load chart and, with --storage, the service "
+         "information and the load histogram of a storage file. Asks before it replaces an existing file unless --yes; "
+         "never writes over the files it prints.")},
 }};
 
 constexpr const char* VersionLine = "kameya7-cli 01.03";

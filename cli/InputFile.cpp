@@ -23,19 +23,21 @@ namespace {
 
 constexpr std::size_t PieceBytes = std::size_t{1} << 16;
 
-std::string Reason(int error) { return error ? std::strerror(error) : "input/output error"; }
+std::string Reason(int error) { return SystemReason(error != 0 ? error : EIO); }
 
 std::string KindProblem(FileKind kind, int code) {
   switch (kind) {
-    case FileKind::Missing: return "no such file";
-    case FileKind::Directory: return "is a directory, not a file";
-    case FileKind::Fifo: return "is a named pipe, not a file";
-    case FileKind::Device: return "is a device, not a file";
-    case FileKind::Socket: return "is a socket, not a file";
-    case FileKind::Other: return code ? "cannot be read: " + Reason(code) : "is not a regular file";
+    case FileKind::Missing: return Translate("InputFile", "no such file");
+    case FileKind::Directory: return Translate("InputFile", "is a directory, not a file");
+    case FileKind::Fifo: return Translate("InputFile", "is a named pipe, not a file");
+    case FileKind::Device: return Translate("InputFile", "is a device, not a file");
+    case FileKind::Socket: return Translate("InputFile", "is a socket, not a file");
+    case FileKind::Other:
+      return code ? FillIn(Translate("InputFile", "cannot be read: %1"), {Reason(code)})
+                  : Translate("InputFile", "is not a regular file");
     case FileKind::Regular: break;
   }
-  return "cannot be read: " + Reason(code);
+  return FillIn(Translate("InputFile", "cannot be read: %1"), {Reason(code)});
 }
 
 std::filesystem::path PathFromUtf8(const std::string& path) {

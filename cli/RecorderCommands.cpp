@@ -108,18 +108,20 @@ constexpr int32_t WrittenSpan = (SettingsSpan + SettingsLongSize - 1) / Settings
 std::string WriteRefusal(const std::string& path, const std::optional<InputBytes>& input, const std::string& error,
                          const RecorderOptions& options) {
   if (!input) return path + ": " + error;
-  if (input->fileSize == 0) return path + ": the file is empty";
+  if (input->fileSize == 0) return path + ": " + Translate("RecorderCommands", "the file is empty");
   if (options.force) return {};
   if (input->fileSize != static_cast<uint64_t>(SettingsFileSize)) {
     std::string problem = SettingsFileSizeProblem(input->fileSize);
     if (problem.empty()) {
-      problem =
-          std::to_string(input->fileSize) + " bytes, a saved settings file holds " + std::to_string(SettingsFileSize);
+      problem = FillIn(Translate("RecorderCommands", "%1 bytes, a saved settings file holds %2"),
+                       {std::to_string(input->fileSize), std::to_string(SettingsFileSize)});
     }
-    return path + ": " + problem + "; --force writes it all the same";
+    return path + ": " + FillIn(Translate("RecorderCommands", "%1; --force writes it all the same"), {problem});
   }
   const auto damage = SettingsDamage(input->bytes);
-  if (!damage.empty()) return path + ": " + VisibleText(damage.front()) + "; --force writes it all the same";
+  if (!damage.empty())
+    return path + ": " +
+           FillIn(Translate("RecorderCommands", "%1; --force writes it all the same"), {VisibleText(damage.front())});
   return {};
 }
 
@@ -128,9 +130,12 @@ std::string WriteRefusal(const std::string& path, const std::optional<InputBytes
 std::string UnsentNote(const std::string& path, uint64_t fileSize) {
   const auto sent = static_cast<uint64_t>(WrittenSpan);
   if (fileSize <= sent) return {};
-  return path + ": " + std::to_string(fileSize - sent) + " bytes of the file are not sent (bytes " +
-         std::to_string(sent) + ".." + std::to_string(fileSize - 1) + "): the recorder's settings take bytes 0.." +
-         std::to_string(sent - 1);
+  return path + ": " +
+         FillIn(
+             Translate("RecorderCommands",
+                       "%n byte(s) of the file are not sent (bytes %1..%2): the recorder's settings take bytes 0..%3",
+                       nullptr, CountOf(fileSize - sent)),
+             {std::to_string(sent), std::to_string(fileSize - 1), std::to_string(sent - 1)});
 }
 
 Bytes WrittenImageBytes() { return Bytes(SettingsImage.begin(), SettingsImage.begin() + WrittenSpan); }
@@ -170,9 +175,11 @@ ExitCode VerifyWrite(const Bytes& sent, bool unsent) {
   const Bytes readBack = WrittenImageBytes();
   if (readBack == sent) {
     if (unsent) {
-      std::cout << "verified: the recorder holds the " << sent.size() << " bytes sent" << std::endl;
+      std::cout << Translate("RecorderCommands", "verified: the recorder holds the %n byte(s) sent", nullptr,
+                             CountOf(sent.size()))
+                << std::endl;
     } else {
-      std::cout << "verified" << std::endl;
+      std::cout << Translate("RecorderCommands", "verified") << std::endl;
     }
     return ExitOk;
   }

@@ -37,7 +37,9 @@ int ReportStorageFile(const std::string& path, const ReportOptions& options) {
     WriteLogCsv(csv, report, options);
     std::cout << (OutputIsTerminal() ? VisibleLines(csv.str()) : csv.str());
   } else {
-    std::cout << "Storage file " << VisiblePath(path) << " (" << bytes.size() << " bytes)\n\n";
+    std::cout << FillIn(Translate("ReportCommand", "Storage file %1 (%n bytes)", nullptr, CountOf(bytes.size())),
+                        {VisiblePath(path)})
+              << "\n\n";
     WriteReportText(std::cout, report, options, LocalDateTimeText);
   }
   std::cout << std::flush;

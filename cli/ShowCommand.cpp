@@ -330,9 +330,10 @@ int CompareSettingsFiles(const std::string& pathA, const std::string& pathB) {
   std::string nameA = VisiblePath(BaseName(pathA)), nameB = VisiblePath(BaseName(pathB));
   if (nameA == nameB) nameA = VisiblePath(pathA), nameB = VisiblePath(pathB);
   if (rows.empty()) {
-    std::cout << nameA << " and " << nameB << ": no differences\n" << std::flush;
+    std::cout << FillIn(Translate("ShowCommand", "%1 and %2: no differences"), {nameA, nameB}) << "\n" << std::flush;
   } else {
-    std::cout << nameA << " and " << nameB << ": " << rows.size() << (rows.size() == 1 ? " difference" : " differences")
+    std::cout << FillIn(Translate("ShowCommand", "%1 and %2: %n difference(s)", nullptr, CountOf(rows.size())),
+                        {nameA, nameB})
               << "\n\n";
     PrintDiff(rows, nameA, nameB);
     std::cout << std::flush;

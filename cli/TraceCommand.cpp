@@ -354,7 +354,7 @@ int DecodeTraceFile(const std::string& path, bool failuresOnly) {
         return decoder.Summary().stoppedAt.empty();  // the rest is not decoded
       },
       error);
-  if (read && size == 0) error = "the file is empty";
+  if (read && size == 0) error = Translate("TraceCommand", "the file is empty");
   if (!read || size == 0) {
     std::cout << std::flush;
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << error << std::endl;
@@ -365,8 +365,11 @@ int DecodeTraceFile(const std::string& path, bool failuresOnly) {
   counts.Print(trace);
   std::cout << std::flush;
   if (!trace.stoppedAt.empty()) {
-    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": the trace stops at " << VisibleText(trace.stoppedAt) << "; "
-              << trace.lines << " lines decoded" << std::endl;
+    std::cerr << "kameya7-cli: " << VisiblePath(path) << ": "
+              << FillIn(Translate("TraceCommand", "the trace stops at %1; %n line(s) decoded", nullptr,
+                                  CountOf(trace.lines)),
+                        {VisibleText(trace.stoppedAt)})
+              << std::endl;
     return ExitDamaged;
   }
   return ExitOk;

@@ -78,7 +78,7 @@ std::optional<TraceLine> ParseLine(std::string_view text, std::string& error) {
     }
   }
   if (!kind) {
-    error = "unknown entry \"" + Excerpt(rest.substr(0, rest.find(' '))) + "\"";
+    error = FillIn(Translate("TraceDecode", "unknown entry \"%1\""), {Excerpt(rest.substr(0, rest.find(' ')))});
     return std::nullopt;
   }
   line.kind = kind->kind;
@@ -179,7 +179,7 @@ class ExchangeBuilder {
       case LineKind::ReopenFailed:
         // SendCommand reopens the port between attempts, never after its last.
         if (!failed || attempt->reopened || attempt->reopenFailed || current->attempts.size() >= MaxAttempts)
-          return Misplaced("a reopen", error);
+          return Misplaced(Translate("TraceDecode", "a reopen where none belongs"), error);
         sawReopen_ = true;
         (line.kind == LineKind::Reopen ? attempt->reopened : attempt->reopenFailed) = true;
         break;
@@ -278,10 +278,11 @@ class TraceDecoder::Impl {
     if (!line.empty() && line != "\r") {
       std::string error;
       const auto parsed = ParseLine(line, error);
-      if (parsed && lineCut_) error = "a line longer than " + std::to_string(MaxLineBytes) + " bytes";
+      if (parsed && lineCut_)
+        error = FillIn(Translate("TraceDecode", "a line longer than %1 bytes"), {std::to_string(MaxLineBytes)});
       if (!parsed || lineCut_ || !builder_.Take(*parsed, number_, error)) {
-        summary_.stoppedAt = "line " + std::to_string(number_) + ": " + error;
-        if (unended) summary_.stoppedAt += " (the file ends inside this line)";
+        summary_.stoppedAt = FillIn(Translate("TraceDecode", "line %1: %2"), {std::to_string(number_), error});
+        if (unended) summary_.stoppedAt += " " + Translate("TraceDecode", "(the file ends inside this line)");
         builder_.Flush();
         return;
       }

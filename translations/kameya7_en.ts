@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>DamageLines</name>
+    <message numerus="yes">
+        <source>... and %n more damaged item(s)</source>
+        <translation>
+            <numerusform>... and %n more damaged item</numerusform>
+            <numerusform>... and %n more damaged items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DataFileCheck</name>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -58,16 +68,23 @@
             <numerusform>not verified: the recorder holds other values in %n fields:</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n byte(s) of the file are not sent (bytes %1..%2): the recorder&apos;s settings take bytes 0..%3</source>
+        <translation>
+            <numerusform>%n byte of the file is not sent (bytes %1..%2): the recorder&apos;s settings take bytes 0..%3</numerusform>
+            <numerusform>%n bytes of the file are not sent (bytes %1..%2): the recorder&apos;s settings take bytes 0..%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>verified: the recorder holds the %n byte(s) sent</source>
+        <translation>
+            <numerusform>verified: the recorder holds the %n byte sent</numerusform>
+            <numerusform>verified: the recorder holds the %n bytes sent</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
-    <message numerus="yes">
-        <source>... and %n more damaged item(s)</source>
-        <translation>
-            <numerusform>... and %n more damaged item</numerusform>
-            <numerusform>... and %n more damaged items</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Storage file %1 (%n bytes)</source>
         <translation>
@@ -85,6 +102,13 @@
             <numerusform>Settings file %1 (%n bytes)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %2: %n difference(s)</source>
+        <translation>
+            <numerusform>%1 and %2: %n difference</numerusform>
+            <numerusform>%1 and %2: %n differences</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TraceCommand</name>
@@ -93,13 +117,6 @@
         <translation>
             <numerusform>the trace stops at %1; %n line decoded</numerusform>
             <numerusform>the trace stops at %1; %n lines decoded</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>longer than %1 bytes, the most a trace is decoded; %n line(s) decoded, the rest left out</source>
-        <translation>
-            <numerusform>longer than %1 bytes, the most a trace is decoded; %n line decoded, the rest left out</numerusform>
-            <numerusform>longer than %1 bytes, the most a trace is decoded; %n lines decoded, the rest left out</numerusform>
         </translation>
     </message>
 </context>

@@ -103,10 +103,6 @@
         <translation>файл установок, который отправить в регистратор</translation>
     </message>
     <message>
-        <source>Writes a settings file to the recorder&apos;s settings memory. First lists the fields the write changes on the recorder (only their count beyond 40, unless --all-changes), then asks unless --yes; refuses a file that is not 4938 bytes long or holds damaged fields unless --force. Afterwards reads the settings memory back and prints &quot;verified&quot;, or the fields the recorder did not take (exit 1); --no-verify leaves that out.</source>
-        <translation>Записывает файл установок в память установок регистратора. Сначала перечисляет поля, которые запись меняет в регистраторе (больше 40 — только их число, если не задан --all-changes), затем спрашивает, если не задан --yes; не записывает файл не из 4938 байт или с повреждёнными полями, если не задан --force. После записи читает память установок обратно и печатает &quot;проверено&quot; или поля, которые регистратор не принял (код выхода 1); --no-verify это пропускает.</translation>
-    </message>
-    <message>
         <source>the storage file to write</source>
         <translation>файл накопителя, в который записать</translation>
     </message>
@@ -252,6 +248,10 @@ kameya7-cli КОМАНДА --help показывает параметры ком
            KAMEYA7_TRACE  файл, в который дописывается каждый отправленный и полученный кадр с отметкой времени
 </translation>
     </message>
+    <message>
+        <source>Writes a settings file to the recorder&apos;s settings memory. First lists the fields the write changes on the recorder (only their count beyond 40, unless --all-changes), then asks unless --yes; refuses a file that is not 4938 bytes long or holds damaged fields unless --force (which sends bytes 0..4939 of a longer file and says which it leaves out). Afterwards reads the settings memory back and prints &quot;verified&quot;, or the fields the recorder did not take (exit 1); --no-verify leaves that out.</source>
+        <translation>Записывает файл установок в память установок регистратора. Сначала перечисляет поля, которые запись меняет в регистраторе (больше 40 — только их число, если не задан --all-changes), затем спрашивает, если не задан --yes; не записывает файл не из 4938 байт или с повреждёнными полями, если не задан --force (с ним отправляет байты 0..4939 более длинного файла и называет пропущенные). После записи читает память установок обратно и печатает &quot;проверено&quot; или поля, которые регистратор не принял (код выхода 1); --no-verify это пропускает.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleInteraction</name>
@@ -262,6 +262,17 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     <message>
         <source>no (nobody to ask: standard input is not a terminal; --yes answers yes)</source>
         <translation>нет (спросить некого: стандартный ввод не терминал; --yes отвечает «да»)</translation>
+    </message>
+</context>
+<context>
+    <name>DamageLines</name>
+    <message numerus="yes">
+        <source>... and %n more damaged item(s)</source>
+        <translation>
+            <numerusform>... и ещё %n повреждённый элемент</numerusform>
+            <numerusform>... и ещё %n повреждённых элемента</numerusform>
+            <numerusform>... и ещё %n повреждённых элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -478,6 +489,17 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     </message>
 </context>
 <context>
+    <name>RecordPdf</name>
+    <message>
+        <source>the font &quot;%1&quot; is not installed (Debian: fonts-liberation2)</source>
+        <translation>шрифт &quot;%1&quot; не установлен (Debian: fonts-liberation2)</translation>
+    </message>
+    <message>
+        <source>the pages cannot be drawn</source>
+        <translation>страницы не удаётся нарисовать</translation>
+    </message>
+</context>
+<context>
     <name>RecorderCommands</name>
     <message>
         <source>range error: %1</source>
@@ -595,6 +617,22 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <source>the recorder holds a new read-out stamp, but its read-out counters were not reset; read the storage out again</source>
         <translation>в регистраторе новая отметка считывания, но его счётчики считывания не сброшены; прочитайте накопитель ещё раз</translation>
     </message>
+    <message numerus="yes">
+        <source>%n byte(s) of the file are not sent (bytes %1..%2): the recorder&apos;s settings take bytes 0..%3</source>
+        <translation>
+            <numerusform>%n байт файла не отправлен (байты %1..%2): установки регистратора занимают байты 0..%3</numerusform>
+            <numerusform>%n байта файла не отправлены (байты %1..%2): установки регистратора занимают байты 0..%3</numerusform>
+            <numerusform>%n байт файла не отправлены (байты %1..%2): установки регистратора занимают байты 0..%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>verified: the recorder holds the %n byte(s) sent</source>
+        <translation>
+            <numerusform>проверено: в регистраторе отправленный %n байт</numerusform>
+            <numerusform>проверено: в регистраторе отправленные %n байта</numerusform>
+            <numerusform>проверено: в регистраторе отправленные %n байт</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecorderConnection</name>
@@ -633,14 +671,6 @@ kameya7-cli КОМАНДА --help показывает параметры ком
 </context>
 <context>
     <name>ReportCommand</name>
-    <message numerus="yes">
-        <source>... and %n more damaged item(s)</source>
-        <translation>
-            <numerusform>... и ещё %n повреждённый элемент</numerusform>
-            <numerusform>... и ещё %n повреждённых элемента</numerusform>
-            <numerusform>... и ещё %n повреждённых элементов</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Storage file %1 (%n bytes)</source>
         <translation>
@@ -711,6 +741,18 @@ kameya7-cli КОМАНДА --help показывает параметры ком
             <numerusform>Файл установок %1 (%n байт)</numerusform>
             <numerusform>Файл установок %1 (%n байта)</numerusform>
             <numerusform>Файл установок %1 (%n байт)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2: no differences</source>
+        <translation>%1 и %2: различий нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2: %n difference(s)</source>
+        <translation>
+            <numerusform>%1 и %2: %n различие</numerusform>
+            <numerusform>%1 и %2: %n различия</numerusform>
+            <numerusform>%1 и %2: %n различий</numerusform>
         </translation>
     </message>
 </context>
@@ -878,14 +920,6 @@ or damaged) or there is no display, 2 wrong command line.
             <numerusform>трасса обрывается на %1; расшифровано %n строк</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>longer than %1 bytes, the most a trace is decoded; %n line(s) decoded, the rest left out</source>
-        <translation>
-            <numerusform>длиннее %1 байт, больше чем расшифровывается у трассы; расшифрована %n строка, остальное пропущено</numerusform>
-            <numerusform>длиннее %1 байт, больше чем расшифровывается у трассы; расшифрованы %n строки, остальное пропущено</numerusform>
-            <numerusform>длиннее %1 байт, больше чем расшифровывается у трассы; расшифровано %n строк, остальное пропущено</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>TraceDecode</name>
@@ -934,16 +968,20 @@ or damaged) or there is no display, 2 wrong command line.
         <translation>&quot;no reply&quot; там, где его быть не может</translation>
     </message>
     <message>
-        <source>a reopen where none belongs</source>
-        <translation>повторное открытие там, где его быть не может</translation>
-    </message>
-    <message>
         <source>line %1: %2</source>
         <translation>строка %1: %2</translation>
     </message>
     <message>
         <source>(the file ends inside this line)</source>
         <translation>(файл кончается внутри этой строки)</translation>
+    </message>
+    <message>
+        <source>a line longer than %1 bytes</source>
+        <translation>строка длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>a reopen where none belongs</source>
+        <translation>повторное открытие там, где его быть не может</translation>
     </message>
 </context>
 </TS>

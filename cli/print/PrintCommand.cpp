@@ -99,7 +99,8 @@ int PrintSettingsRecord(const PrintRequest& request) {
   if (settingsInput) error = SettingsFileSizeProblem(settingsInput->fileSize);
   if (!error.empty()) return Fail(request.settingsPath, error);
   const std::vector<uint8_t>* settings = &settingsInput->bytes;
-  if (AllBytesErased(*settings)) return Fail(request.settingsPath, "every byte is 0xFF: erased settings memory");
+  if (AllBytesErased(*settings))
+    return Fail(request.settingsPath, Translate("PrintCommand", "every byte is 0xFF: erased settings memory"));
   const std::vector<std::string> damage = SettingsDamage(*settings);
 
   std::optional<StorageReport> storage;
@@ -108,7 +109,8 @@ int PrintSettingsRecord(const PrintRequest& request) {
     if (input) error = StorageFileSizeProblem(input->fileSize);
     if (!error.empty()) return Fail(*request.storagePath, error);
     storage = DecodeStorage(input->bytes, SystemLocalNow().year);
-    if (storage->erased) return Fail(*request.storagePath, "every byte is 0xFF: nothing recorded");
+    if (storage->erased)
+      return Fail(*request.storagePath, Translate("PrintCommand", "every byte is 0xFF: nothing recorded"));
   }
 
   const std::string printedAt = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
@@ -127,8 +129,9 @@ int PrintSettingsRecord(const PrintRequest& request) {
     std::cerr << "kameya7-cli: " << VisiblePath(e.what()) << std::endl;
     return ExitFailed;
   }
-  std::cout << "Settings record of " << VisiblePath(request.settingsPath) << " written to "
-            << VisiblePath(request.outputPath) << std::endl;
+  std::cout << FillIn(Translate("PrintCommand", "Settings record of %1 written to %2"),
+                      {VisiblePath(request.settingsPath), VisiblePath(request.outputPath)})
+            << std::endl;
   const int settingsStatus = PrintDamage(request.settingsPath, damage);
   const int storageStatus = storage ? PrintDamage(*request.storagePath, storage->damage) : ExitOk;
   return settingsStatus != ExitOk ? settingsStatus : storageStatus;

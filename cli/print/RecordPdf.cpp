@@ -12,6 +12,7 @@
 
 #include "BarChart.h"
 #include "CurveChart.h"
+#include "Translate.h"
 
 namespace {
 
@@ -251,7 +252,8 @@ class Layout {
 bool WriteRecordPdf(const SettingsRecord& record, QByteArray& pdf, std::string& error) {
   const QString family = QString::fromLatin1(RecordFontFamily);
   if (!QFontDatabase::families().contains(family)) {
-    error = std::string("the font \"") + RecordFontFamily + "\" is not installed (Debian: fonts-liberation2)";
+    error = FillIn(Translate("RecordPdf", "the font \"%1\" is not installed (Debian: fonts-liberation2)"),
+                   {RecordFontFamily});
     return false;
   }
   pdf.clear();
@@ -266,13 +268,13 @@ bool WriteRecordPdf(const SettingsRecord& record, QByteArray& pdf, std::string& 
     writer.setCreator(QStringLiteral("kameya7-cli"));
     Layout layout(writer, record);
     if (!layout.Ok()) {
-      error = "the pages cannot be drawn";
+      error = Translate("RecordPdf", "the pages cannot be drawn");
       return false;
     }
     layout.Run();
   }
   if (pdf.isEmpty()) {
-    error = "the pages cannot be drawn";
+    error = Translate("RecordPdf", "the pages cannot be drawn");
     return false;
   }
   return true;

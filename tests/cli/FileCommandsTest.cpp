@@ -508,7 +508,7 @@ TEST(TerminalOutput, ErrorAndDamageLinesStayShort) {
   } runs[] = {
       {{"trace", dir.Path("trace.txt")},
        3,
-       "the trace stops at line 2: unknown entry \"" + std::string(80, 'x') + "…\"; 1 lines decoded\n"},
+       "the trace stops at line 2: unknown entry \"" + std::string(80, 'x') + "…\"; 1 line decoded\n"},
       {{"print", dir.Path("crane.krn"), "--storage", dir.Path("zero.nkp"), "--output", dir.Path("crane.pdf")},
        3,
        "zero.nkp: ... and "},
