@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
   SetInteraction(&interaction);
 
   CreateWindows();
-  QObject::connect(
-      Form1, &TForm1::Closed, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  const auto quit = [] { QCoreApplication::exit(0); };
+  QObject::connect(Form1, &TForm1::Closed, &app, quit, Qt::QueuedConnection);
   const QString screenshots = qEnvironmentVariable("KAMEYA7_SCREENSHOTS");
   if (!screenshots.isEmpty()) InstallDemoScreenshots(screenshots);
   if (options.action == StartOptions::Action::File && !OpenSettingsFileAtStart(options.file)) {

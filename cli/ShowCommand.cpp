@@ -263,7 +263,9 @@ std::vector<DiffRow> DiffRows(const std::vector<SettingsFieldInstance>& fields, 
 // column; it only pushes the rest of its own row to the right.
 constexpr std::size_t AlignedCellWidthAtMost = 32;
 
-std::size_t ColumnWidth(const std::vector<DiffRow>& rows, const std::string& header, std::string DiffRow::*cell) {
+using DiffCell = std::string DiffRow::*;
+
+std::size_t ColumnWidth(const std::vector<DiffRow>& rows, const std::string& header, DiffCell cell) {
   std::size_t width = DisplayWidth(header);
   for (const DiffRow& row : rows) {
     const std::size_t cellWidth = DisplayWidth(row.*cell);

@@ -6,7 +6,7 @@
 #include <sys/ioctl.h>
 
 bool SetCustomBaudRate(int fd, int32_t baud) {
-  struct termios2 tio {};
+  struct termios2 tio = {};
   if (ioctl(fd, TCGETS2, &tio) != 0) return false;
   tio.c_cflag &= ~(CBAUD | (CBAUD << IBSHIFT));
   tio.c_cflag |= BOTHER | (BOTHER << IBSHIFT);

@@ -10,9 +10,10 @@
 namespace sim {
 
 namespace {
+using MemorySpace = std::vector<uint8_t> Memories::*;
 struct SpaceFile {
   const char* name;
-  std::vector<uint8_t> Memories::*space;
+  MemorySpace space;
 };
 const SpaceFile kFiles[] = {{"ram.bin", &Memories::ram},
                             {"storage.bin", &Memories::storage},

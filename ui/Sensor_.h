@@ -38,8 +38,9 @@ class TSens_Form : public TDialogWindow {
   QLabel* Label7;               // "Текущее"
   QLabel* Label8;               // "Мин. допуск"
   QLabel* Label9;               // "Макс. допуск"
-  QLabel* Label1;      // load row: "Давление в гидроцилиндре:" or "Усилие в канате:"
-  TExtText* ExtText1;  // LiveLoadSensorVolts
+  // the load row: "Давление в гидроцилиндре:" or "Усилие в канате:"
+  QLabel* Label1;
+  TExtText* ExtText1;          // LiveLoadSensorVolts
   TSpinExtEdit* SpinExtEdit1;  // load tolerances (ValueAdr 0, 3)
   TSpinExtEdit* SpinExtEdit2;
   QLabel* Label3;              // "Вылет:"

@@ -35,7 +35,8 @@ class TVylet_Form : public TDialogWindow {
   TSpinExtEdit* y1;  // deflection angles at those lengths
   TSpinExtEdit* y2;
   TSpinExtEdit* y3;
-  QLabel* Label5;  // "Коррекция вылета при максимальной длине стрелы."
+  // "Коррекция вылета при максимальной длине стрелы."
+  QLabel* Label5;
   TSpinExtEdit* SpinExtEdit1;  // reach correction at maximum length minus that at minimum
   QPushButton* Button1;        // "ЗАКРЫТЬ"
 

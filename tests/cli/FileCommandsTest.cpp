@@ -172,6 +172,12 @@ std::vector<std::string> Write(const TempDir& dir, const char* command, const st
   return args;
 }
 
+// The arguments of a command line that writes no input.
+template <typename... Parts>
+std::vector<std::string> Args(const Parts&... parts) {
+  return {std::string(parts)...};
+}
+
 Bytes WithByte(Bytes bytes, int32_t address, uint8_t value) {
   bytes.at(static_cast<std::size_t>(address)) = value;
   return bytes;
@@ -184,16 +190,9 @@ Bytes DamagedDateStorage() {
 }
 
 const BadInput BadInputs[] = {
-    {"show, missing file",
-     [](const TempDir& d) {
-       return std::vector<std::string>{"show", d.Path("none.krn")};
-     },
-     1, "none.krn: no such file"},
-    {"show, a directory",
-     [](const TempDir& d) {
-       return std::vector<std::string>{"show", d.Path("")};
-     },
-     1, "is a directory"},
+    {"show, missing file", [](const TempDir& d) { return Args("show", d.Path("none.krn")); }, 1,
+     "none.krn: no such file"},
+    {"show, a directory", [](const TempDir& d) { return Args("show", d.Path("")); }, 1, "is a directory"},
     {"show, empty file", [](const TempDir& d) { return Write(d, "show", "e.krn", {}); }, 1, "the file is empty"},
     {"show, truncated file", [](const TempDir& d) { return Write(d, "show", "t.krn", Bytes(1000, 0)); }, 1,
      "truncated: 1000 bytes, a settings file holds 4938 bytes"},
@@ -209,11 +208,8 @@ const BadInput BadInputs[] = {
     {"show, mode count beyond the table",
      [](const TempDir& d) { return Write(d, "show", "m.krn", WithByte(SettingsFixture(), 513, 101)); }, 3,
      "(mode count): 101 above the 100 records"},
-    {"report, missing file",
-     [](const TempDir& d) {
-       return std::vector<std::string>{"report", d.Path("x.nkp")};
-     },
-     1, "x.nkp: no such file"},
+    {"report, missing file", [](const TempDir& d) { return Args("report", d.Path("x.nkp")); }, 1,
+     "x.nkp: no such file"},
     {"report, empty file", [](const TempDir& d) { return Write(d, "report", "e.nkp", {}); }, 1, "the file is empty"},
     {"report, truncated file", [](const TempDir& d) { return Write(d, "report", "t.nkp", Bytes(4096, 0)); }, 1,
      "truncated: 4096 bytes of 65536 bytes"},
@@ -239,37 +235,20 @@ const BadInput BadInputs[] = {
      "erased settings memory; --force"},
     {"write-settings, nobody to confirm",
      [](const TempDir& d) { return Write(d, "write-settings", "a.krn", SettingsFixture()); }, 1, "give --yes"},
-    {"unknown command", [](const TempDir&) { return std::vector<std::string>{"shwo"}; }, 2, "unknown command \"shwo\""},
-    {"too many files",
-     [](const TempDir&) {
-       return std::vector<std::string>{"show", "a", "b", "c"};
-     },
-     2, "usage: kameya7-cli show"},
-    {"bad separator",
-     [](const TempDir&) {
-       return std::vector<std::string>{"report", "--csv", "--separator", "ab", "x"};
-     },
-     2, "--separator takes one printable ASCII character"},
-    {"separator without --csv",
-     [](const TempDir&) {
-       return std::vector<std::string>{"report", "--separator", ",", "x"};
-     },
-     2, "give them with --csv"},
-    {"decimal without --csv",
-     [](const TempDir&) {
-       return std::vector<std::string>{"report", "--decimal", ".", "x"};
-     },
-     2, "give them with --csv"},
+    {"unknown command", [](const TempDir&) { return Args("shwo"); }, 2, "unknown command \"shwo\""},
+    {"too many files", [](const TempDir&) { return Args("show", "a", "b", "c"); }, 2, "usage: kameya7-cli show"},
+    {"bad separator", [](const TempDir&) { return Args("report", "--csv", "--separator", "ab", "x"); }, 2,
+     "--separator takes one printable ASCII character"},
+    {"separator without --csv", [](const TempDir&) { return Args("report", "--separator", ",", "x"); }, 2,
+     "give them with --csv"},
+    {"decimal without --csv", [](const TempDir&) { return Args("report", "--decimal", ".", "x"); }, 2,
+     "give them with --csv"},
     {"decimal equal to the separator",
-     [](const TempDir&) {
-       return std::vector<std::string>{"report", "--csv", "--separator", ";", "--decimal", ";", "x"};
-     },
-     2, "the decimal separator ';' is the field separator too"},
+     [](const TempDir&) { return Args("report", "--csv", "--separator", ";", "--decimal", ";", "x"); }, 2,
+     "the decimal separator ';' is the field separator too"},
     {"separator that is the default decimal",
-     [](const TempDir&) {
-       return std::vector<std::string>{"report", "--csv", "--separator", ".", "x"};
-     },
-     2, "the decimal separator '.' is the field separator too"},
+     [](const TempDir&) { return Args("report", "--csv", "--separator", ".", "x"); }, 2,
+     "the decimal separator '.' is the field separator too"},
 };
 
 TEST(BadInput, GetsAClearMessageAndAFailingExit) {

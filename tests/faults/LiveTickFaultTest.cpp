@@ -31,11 +31,12 @@ LiveValues ExpectedValues(const Words& words, uint8_t flags) {
 void ExpectSameValues(const LiveValues& actual, const LiveValues& expected) {
   EXPECT_EQ(actual.readings.adc, expected.readings.adc);
   EXPECT_EQ(actual.readings.flags, expected.readings.flags);
-  const Extended LiveValues::*fields[] = {
-      &LiveValues::voltScale, &LiveValues::loadSensorVolts, &LiveValues::lengthVolts, &LiveValues::angleVolts,
-      &LiveValues::windVolts, &LiveValues::rodVolts,        &LiveValues::loadVolts,   &LiveValues::boomLength,
-      &LiveValues::boomAngle, &LiveValues::weight,          &LiveValues::corrAngle,   &LiveValues::reach,
-      &LiveValues::capacity,  &LiveValues::loadPercent,     &LiveValues::wind};
+  using Field = const Extended LiveValues::*;
+  const Field fields[] = {&LiveValues::voltScale,  &LiveValues::loadSensorVolts, &LiveValues::lengthVolts,
+                          &LiveValues::angleVolts, &LiveValues::windVolts,       &LiveValues::rodVolts,
+                          &LiveValues::loadVolts,  &LiveValues::boomLength,      &LiveValues::boomAngle,
+                          &LiveValues::weight,     &LiveValues::corrAngle,       &LiveValues::reach,
+                          &LiveValues::capacity,   &LiveValues::loadPercent,     &LiveValues::wind};
   for (const auto field : fields) EXPECT_EQ(actual.*field, expected.*field);
   EXPECT_EQ(actual.modeIndex, expected.modeIndex);
 }

@@ -57,7 +57,7 @@ std::string Save(const std::string& path) {
 
 #ifndef _WIN32
 int ModeOf(const std::string& path) {
-  struct stat st {};
+  struct stat st = {};
   return stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 

@@ -491,7 +491,8 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
   windows.push_back({"MaxVesView_Form", [] { return static_cast<QWidget*>(MaxVesView_Form); },
                      [this](Values values) { ShowSettingsDialog(MaxVesView_Form, values); },
                      [] {
-                       return QList<const QWidget*>{MaxVesView_Form->Chart1, MaxVesView_Form->Shape1};
+                       const QWidget* chart = MaxVesView_Form->Chart1;
+                       return QList<const QWidget*>{chart, MaxVesView_Form->Shape1};
                      }});
   windows.push_back({"OP_Name_Form", [] { return static_cast<QWidget*>(OP_Name_Form); },
                      [](Values values) {

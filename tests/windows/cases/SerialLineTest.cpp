@@ -25,7 +25,10 @@ class SerialLineTest : public ::testing::Test {
 };
 
 TEST_F(SerialLineTest, OpenSetsTheRequestedLinesAndReopenKeepsThem) {
-  const struct { bool dtr, rts; } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+  struct LineStates {
+    bool dtr, rts;
+  };
+  const LineStates cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "DTR " << c.dtr << " RTS " << c.rts);
     const QpcTimer open;
