@@ -1,6 +1,8 @@
 // Typed text read back by the numeric edits: any bytes give a finite number
 // or nothing, and the scan stops at the first blank after the number began.
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "FuzzCheck.h"

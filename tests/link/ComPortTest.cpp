@@ -78,13 +78,19 @@ TEST_F(ComPortTest, ZeroCountsSucceedAndOtherCallsAreHarmlessWhileClosed) {
 
 TEST_F(ComPortTest, EverySupportedRateOpensRaw8N2WithoutFlowControl) {
   // Rates without a standard termios code are set as custom rates, which
-  // the pty's termios does not show.
+  // the kernel's termios2 shows as well. Wine sets no custom rate on a pty
+  // (the line keeps the rate it had), so there only the standard ones show.
   const struct {
     int32_t baud;
     bool standard;
   } rates[] = {{110, true},    {300, true},   {600, true},    {1200, true},    {2400, true},
                {4800, true},   {9600, true},  {14400, false}, {19200, true},   {38400, true},
                {56000, false}, {57600, true}, {115200, true}, {128000, false}, {256000, false}};
+#ifdef _WIN32
+  const bool customRatesShow = false;
+#else
+  const bool customRatesShow = true;
+#endif
   for (const auto& rate : rates) {
     SCOPED_TRACE(rate.baud);
     ASSERT_TRUE(ComOpen(1, rate.baud, true, false));
@@ -101,7 +107,7 @@ TEST_F(ComPortTest, EverySupportedRateOpensRaw8N2WithoutFlowControl) {
     EXPECT_FALSE(line->inputProcessing);
     EXPECT_FALSE(line->lineDiscipline);
     EXPECT_FALSE(line->outputProcessing);
-    if (rate.standard) {
+    if (rate.standard || customRatesShow) {
       EXPECT_EQ(line->baud, rate.baud);
     }
     ComClose();

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "TerminalRate.h"
+
 PseudoTerminal::PseudoTerminal() {
   master_ = posix_openpt(O_RDWR | O_NOCTTY);
   if (master_ < 0) return;
@@ -52,27 +54,11 @@ std::vector<uint8_t> PseudoTerminal::Read(size_t count, int timeoutMs) const {
   return bytes;
 }
 
-namespace {
-
-int StandardBaud(speed_t code) {
-  const struct {
-    speed_t code;
-    int baud;
-  } rates[] = {{B110, 110},   {B300, 300},     {B600, 600},     {B1200, 1200},   {B2400, 2400},    {B4800, 4800},
-               {B9600, 9600}, {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
-  for (const auto& rate : rates) {
-    if (rate.code == code) return rate.baud;
-  }
-  return 0;
-}
-
-}  // namespace
-
 std::optional<LineSettings> LineSettingsOf(const PseudoTerminal& pty) {
   termios tio{};
   if (tcgetattr(pty.master(), &tio) != 0) return std::nullopt;  // a master reports its slave's settings
   LineSettings line;
-  line.baud = StandardBaud(cfgetospeed(&tio));
+  line.baud = TerminalOutputRate(pty.master());
   line.eightDataBits = (tio.c_cflag & CSIZE) == CS8;
   line.twoStopBits = tio.c_cflag & CSTOPB;
   line.parity = tio.c_cflag & PARENB;

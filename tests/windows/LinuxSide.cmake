@@ -11,6 +11,7 @@ add_executable(kameya7-wine-peer
   wire/PeerSocket.cpp
   wire/SimulatorWire.cpp
   ${K7_TESTS_DIR}/link/LinkTestSupport.cpp
+  ${K7_TESTS_DIR}/link/TerminalRate.cpp
   ${K7_TESTS_DIR}/protocol/ScriptedDevice.cpp)
 target_include_directories(kameya7-wine-peer PRIVATE
   peer wire ${K7_TESTS_DIR}/link ${K7_TESTS_DIR}/protocol)
