@@ -4,13 +4,25 @@
 # Linux can build and Windows macros that clash with our names. The objects are never linked.
 # Part of every mingw-w64 build with KAMEYA7_CORE_ONLY; it needs the host's
 # Qt development headers (Debian: qt6-base-dev).
+# Qt's Windows declarations (QtGui/qwindowdefs_win.h) come from a folder of
+# their own where the host's headers have none (Qt 6.8 on Debian 13;
+# scripts/qt-windows-headers finds or fetches them).
 set(KAMEYA7_HOST_QT_HEADERS "/usr/include/x86_64-linux-gnu/qt6" CACHE PATH "Host Qt 6 headers for the Windows compile check")
+set(KAMEYA7_QT_WINDOWS_HEADERS "" CACHE PATH "A folder with QtGui/qwindowdefs_win.h of the host's Qt version")
 if(NOT CMAKE_CROSSCOMPILING OR NOT KAMEYA7_CORE_ONLY)
   return()
 endif()
 if(NOT EXISTS "${KAMEYA7_HOST_QT_HEADERS}/QtWidgets/QWidget")
   message(FATAL_ERROR "No Qt 6 headers in ${KAMEYA7_HOST_QT_HEADERS} for the Windows compile check of the Qt layers: "
                       "install qt6-base-dev or set KAMEYA7_HOST_QT_HEADERS")
+endif()
+set(kameya7_qt_windows_headers)
+if(NOT EXISTS "${KAMEYA7_HOST_QT_HEADERS}/QtGui/qwindowdefs_win.h")
+  if(NOT EXISTS "${KAMEYA7_QT_WINDOWS_HEADERS}/QtGui/qwindowdefs_win.h")
+    message(FATAL_ERROR "The host's Qt headers have no QtGui/qwindowdefs_win.h for the Windows compile check: "
+                        "set KAMEYA7_QT_WINDOWS_HEADERS to the folder scripts/qt-windows-headers prints")
+  endif()
+  set(kameya7_qt_windows_headers ${KAMEYA7_QT_WINDOWS_HEADERS})
 endif()
 
 set(kameya7_qt_check_sources ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/cli/main.cpp
@@ -32,7 +44,7 @@ target_include_directories(k7_qt_windows_compile_check PRIVATE
 target_compile_definitions(k7_qt_windows_compile_check PRIVATE K7_BUILD_TRANSLATIONS_DIR="translations")
 target_include_directories(k7_qt_windows_compile_check SYSTEM PRIVATE
   ${KAMEYA7_HOST_QT_HEADERS} ${KAMEYA7_HOST_QT_HEADERS}/QtCore ${KAMEYA7_HOST_QT_HEADERS}/QtGui
-  ${KAMEYA7_HOST_QT_HEADERS}/QtWidgets)
+  ${KAMEYA7_HOST_QT_HEADERS}/QtWidgets ${kameya7_qt_windows_headers})
 target_link_libraries(k7_qt_windows_compile_check PRIVATE k7_settings k7_protocol k7_link k7_base)
 target_compile_options(k7_qt_windows_compile_check PRIVATE -O0 -g0)
 kameya7_warnings(k7_qt_windows_compile_check)
