@@ -74,7 +74,7 @@ class PieceReader {
     // the check above is refused all the same.
     fd_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) return error = KindProblem(FileKind::Regular, errno), false;
-    struct stat st {};
+    struct stat st = {};
     if (fstat(fd_, &st) != 0) return error = KindProblem(FileKind::Regular, errno), false;
     if (!S_ISREG(st.st_mode))
       return error = KindProblem(S_ISFIFO(st.st_mode) ? FileKind::Fifo : FileKind::Other, 0), false;

@@ -23,7 +23,7 @@ extern "C" void NoteInterrupt(int signal) { interruptRequested = signal; }
 // Without SA_RESTART a read waiting at a question returns at once; with
 // SA_RESETHAND a second one ends the program.
 void Catch(int signal) {
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = NoteInterrupt;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND;
@@ -31,7 +31,7 @@ void Catch(int signal) {
 }
 
 void Release(int signal) {
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   sigaction(signal, &action, nullptr);

@@ -74,7 +74,7 @@ class PosixFile final : public WritableFile {
 class PosixFileSystem final : public FileSystem {
  public:
   std::error_code Examine(const std::string& path, bool followLinks, FileStatus& status) override {
-    struct stat st {};
+    struct stat st = {};
     if ((followLinks ? stat(path.c_str(), &st) : lstat(path.c_str(), &st)) != 0) {
       status = {};
       if (errno == ENOENT || errno == ENOTDIR) return {};
@@ -106,7 +106,7 @@ class PosixFileSystem final : public FileSystem {
   std::error_code ProbeWrite(const std::string& path, FileStatus& status) override {
     const int probe = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (probe < 0) return LastErrno();
-    struct stat st {};
+    struct stat st = {};
     const bool examined = fstat(probe, &st) == 0;
     const int error = errno;
     close(probe);
@@ -177,7 +177,7 @@ std::error_code PosixFileSystem::Read(const std::string& path, std::size_t maxBy
   // Examined before it is opened, so that no device is opened (a serial
   // port's lines change on opening); opened without waiting and examined
   // once more, so that a path swapped for a named pipe since is refused too.
-  struct stat st {};
+  struct stat st = {};
   if (stat(path.c_str(), &st) != 0) {
     kind = errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Other;
     return LastErrno();

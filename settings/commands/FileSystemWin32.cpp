@@ -104,7 +104,7 @@ class Win32FileSystem final : public FileSystem {
     if (kind != FileKind::Regular) return {};
     std::FILE* file = _wfopen(PathFromUtf8(path).c_str(), L"rb");
     if (!file) return Errno(errno);
-    struct _stat64 st {};
+    struct _stat64 st = {};
     const long long size = _fstat64(_fileno(file), &st) == 0 ? st.st_size : 0;
     const auto known = static_cast<unsigned long long>(std::max(size, 0LL));
     bytes.resize(known >= maxBytes ? maxBytes : static_cast<std::size_t>(known) + 1);
