@@ -34,7 +34,7 @@ std::string GroupName(gid_t group) {
 }  // namespace
 
 PortAccessAdvice AdviseOnRefusedPort(const std::string& path) {
-  struct stat status {};
+  struct stat status = {};
   if (stat(path.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) return {};
   // The owner's bits decide for the owner, whatever the group may do.
   const bool groupDecides = status.st_uid != geteuid();
