@@ -142,12 +142,14 @@ class ExchangeBuilder {
           current->attempts.push_back({});
         } else {
           Flush();
-          current_.emplace();
+          // Built whole, then moved in: GCC 14 warns of an emplace() here.
+          TraceExchange next;
+          next.line = number;
+          next.startMs = next.endMs = line.timeMs;
+          next.command = line.frame;
+          next.attempts.push_back({});
+          current_ = std::move(next);
           current = &*current_;
-          current->line = number;
-          current->startMs = current->endMs = line.timeMs;
-          current->command = line.frame;
-          current->attempts.push_back({});
         }
         break;
       case LineKind::Echo:
