@@ -17,6 +17,7 @@
 #include "OfflineMode.h"
 #include "ProgramEnd.h"
 #include "QtInteraction.h"
+#include "QuietLocaleFallback.h"
 #include "StartOptions.h"
 #include "Translate.h"
 #include "Translations.h"
@@ -70,6 +71,7 @@ void FailedDisplayMessages(QtMsgType type, const QMessageLogContext&, const QStr
 }  // namespace
 
 int main(int argc, char** argv) {
+  const QuietLocaleFallback quietLocaleFallback;
   // The options are read before any window system is needed: --help works
   // on a terminal without a display.
   std::vector<std::string> arguments;

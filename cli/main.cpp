@@ -8,6 +8,7 @@
 #include "ExitCodes.h"
 #include "Interrupt.h"
 #include "PrintCommand.h"
+#include "QuietLocaleFallback.h"
 #include "Translations.h"
 
 #ifdef _WIN32
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   SetConsoleOutputCP(CP_UTF8);
   _setmode(_fileno(stdout), _O_BINARY);  // the CSV's CR LF stays as written
 #endif
+  const QuietLocaleFallback quietLocaleFallback;
   // Only print draws; every other command keeps to the core application.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
