@@ -10,7 +10,7 @@
 #include "InputFile.h"
 #include "Interaction.h"
 #include "LocalDateText.h"
-#include "StorageLayout.h"
+#include "RecorderMemory.h"
 #include "StorageReport.h"
 #include "StorageReportText.h"
 #include "TerminalText.h"

@@ -7,9 +7,9 @@
 #include "Cp1251.h"
 #include "DateTime.h"
 #include "DecimalText.h"
+#include "RecorderMemory.h"
 #include "RecordingCheckText.h"
 #include "ReportCommand.h"
-#include "StorageLayout.h"
 #include "TerminalText.h"
 #include "TextWidth.h"
 #include "Translate.h"
@@ -21,6 +21,13 @@ constexpr std::size_t BarWidth = 40;
 
 void Item(std::ostream& out, const std::string& label, const std::string& value) {
   out << PadRight(label, LabelWidth) << ' ' << value << '\n';
+}
+
+// "what (storage 1126)", or with a last address "what (storage 784..800)".
+std::string StorageLabel(const std::string& what, int32_t first, int32_t last = -1) {
+  std::string where = std::to_string(first);
+  if (last >= 0) where += ".." + std::to_string(last);
+  return what + " (storage " + where + ")";
 }
 
 std::string StampText(const StorageStamp& stamp, const DateTimeFormatter& dateTimeText) {
@@ -56,27 +63,29 @@ void WriteServiceInfo(std::ostream& out, const StorageReport& report, const Date
   }
   Item(out, "    Дата установки:", StampText(report.installationDate, dateTimeText));
   const bool confirmed = report.serviceInfoState == 0;
-  Item(out, "  confirmed (storage 1126)",
+  Item(out, StorageLabel("  confirmed", StorageServiceInfoStateAddr),
        std::string(confirmed ? "yes" : "no") + " (" + std::to_string(report.serviceInfoState) + ")");
   out << '\n';
 }
 
 void WriteReadout(std::ostream& out, const StorageReport& report, const DateTimeFormatter& dateTimeText) {
   out << "Read-out\n";
-  Item(out, "  read-out stamp (storage 776)", StampText(report.readoutStamp, dateTimeText));
+  Item(out, StorageLabel("  read-out stamp", StorageReadoutStampAddr), StampText(report.readoutStamp, dateTimeText));
   std::string counters;
   for (std::size_t k = 0; k < report.readoutCounters.size(); ++k) {
     if (!counters.empty()) counters += ", ";
     counters += "RAM " + std::to_string(RamReadoutCounterAddr[k]) + ": " + std::to_string(report.readoutCounters[k]);
   }
-  Item(out, "  counter copies (storage 784..800)", counters);
-  Item(out, "  log position (storage 804)", std::to_string(report.logPosition));
+  Item(out,
+       StorageLabel("  counter copies", StorageReadoutCounterCopyAddr.front(), StorageReadoutCounterCopyAddr.back()),
+       counters);
+  Item(out, StorageLabel("  log position", StorageLogPositionCopyAddr), std::to_string(report.logPosition));
   std::string channels;
   for (std::size_t k = 0; k < report.channelTexts.size(); ++k) {
     if (!channels.empty()) channels += "  ";
     channels += std::to_string(k + 1) + " " + TextValue(report.channelTexts[k]);
   }
-  Item(out, "  channel messages (storage 1127..1161)", channels);
+  Item(out, StorageLabel("  channel messages", StorageChannelTextsAddr, StorageChannelTextsEnd - 1), channels);
   out << '\n';
 }
 
@@ -103,9 +112,8 @@ void WriteStatistics(std::ostream& out, const StorageReport& report, const DateT
         << Bar(count, largest, HistogramClassOverload(k) ? '!' : '#') << '\n';
   }
   for (std::size_t g = 0; g < report.groupStamps.size(); ++g) {
-    const int32_t address =
-        StorageStatisticsGroup0Addr + StorageStatisticsGroupSize * static_cast<int32_t>(g) + StorageGroupStampOffset;
-    Item(out, "  statistics group " + std::to_string(g) + " stamp (storage " + std::to_string(address) + ")",
+    const int32_t address = StorageStatisticsGroupStampAddr(static_cast<int>(g));
+    Item(out, StorageLabel("  statistics group " + std::to_string(g) + " stamp", address),
          StampText(report.groupStamps[g], dateTimeText));
   }
   out << '\n';

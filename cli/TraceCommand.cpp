@@ -13,14 +13,11 @@
 #include "DecimalText.h"
 #include "ExitCodes.h"
 #include "InputFile.h"
-#include "LiveTick.h"
 #include "Pribor_Fun.h"
-#include "RecordingCheck.h"
+#include "RecorderMemory.h"
 #include "SettingsDecode.h"
 #include "SettingsFields.h"
 #include "SettingsImage.h"
-#include "StorageLayout.h"
-#include "StorageReport.h"
 #include "TerminalText.h"
 #include "TextWidth.h"
 #include "TraceDecode.h"
@@ -79,28 +76,15 @@ uint32_t DataOf(const TraceFrameBytes& frame) {
          static_cast<uint32_t>(frame[3]) << 16 | static_cast<uint32_t>(frame[4]) << 24;
 }
 
-// Names of the storage areas.
-std::string StorageArea(int32_t a) {
-  constexpr auto ChannelTexts = static_cast<int32_t>(std::tuple_size_v<decltype(StorageReport::channelTexts)>);
-  constexpr int32_t ChannelTextsEnd = StorageChannelTextsAddr + ChannelTexts * (StorageChannelTextChars + 1);
-  if (a >= StorageServiceInfoAddr && a < StorageInstallationDateAddr) return "service information";
-  if (a >= StorageInstallationDateAddr && a < StorageReadoutStampAddr) return "service information, date";
-  if (a >= StorageReadoutStampAddr && a < StorageReadoutCounterCopyAddr.front()) return "read-out stamp";
-  if (a >= StorageReadoutCounterCopyAddr.front() && a < StorageTotalCyclesAddr) return "counters";
-  if (a >= StorageTotalCyclesAddr && a < StorageRegistrationNumberAddr) return "statistics";
-  if (a >= StorageRegistrationNumberAddr && a < StorageServiceInfoStateAddr) return "service information";
-  if (a == StorageServiceInfoStateAddr) return "service information state";
-  if (a >= StorageChannelTextsAddr && a < ChannelTextsEnd) return "channel messages";
-  if (a >= StorageLogAddr) return "log, record " + std::to_string((a - StorageLogAddr) / StorageLogRecordSize);
-  return {};
-}
-
-std::string RamArea(int32_t a) {
-  if (a == RamStatusByteAddr) return "status byte";
-  if (a >= RamConverterWordsAddr && a < RamConverterWordsAddr + 8 * 2) return "converter codes";  // eight words
-  if (a >= RamReadoutCounterAddr.front() && a < RamLogPositionAddr + 2) return "counters";
-  if (a >= RamCurrentLoadAddr && a < RamCurrentLoadAddr + 3) return "current load";  // a Float24
-  return {};
+// The name of the working-memory or storage area at `a`, from the memory map;
+// a record of the log adds its number.
+template <std::size_t N>
+std::string AreaName(const std::array<RecorderArea, N>& areas, int32_t a) {
+  const RecorderArea* area = FindRecorderArea(areas, a);
+  if (!area) return {};
+  std::string name = area->name;
+  if (area->recordSize > 0) name += ", record " + std::to_string((a - area->first) / area->recordSize);
+  return name;
 }
 
 std::string SettingsArea(int32_t a) {
@@ -114,8 +98,8 @@ std::string AddressText(const CommandInfo& info, uint16_t address) {
   if (info.space == NoSpace) return {};
   std::string area;
   switch (info.space) {
-    case Storage: area = StorageArea(address); break;
-    case Ram: area = RamArea(address); break;
+    case Storage: area = AreaName(StorageAreas, address); break;
+    case Ram: area = AreaName(RamAreas, address); break;
     case Settings: area = SettingsArea(address); break;
     case Clock: area = address < 16 ? "clock record" : ""; break;
     default: break;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "RecorderMemory.h"
 #include "ReportCommand.h"
-#include "StorageLayout.h"
 #include "StorageReport.h"
 #include "StorageReportText.h"
 

@@ -19,6 +19,7 @@
 #include "Interaction.h"
 #include "Placement.h"
 #include "Pribor_Fun.h"
+#include "RecorderMemory.h"
 #include "RecordingCheck.h"
 #include "RecordingCheckText.h"
 #include "Unit1.h"
@@ -183,7 +184,7 @@ void TGist_Form::FormShow() {
   if (ReadByte(msSettings, WindSensorAddr, azimuthColumn)) AzimuthColumnOn = azimuthColumn;
   CentreAboveTaskbar(this);
   if (Form1) Form1->GroupBox3->setEnabled(false);
-  StatsBase = HistogramStatsBase;
+  StatsBase = StorageStatisticsGroup0Addr;
   ResetChart();
   ResetGrid();
   LogIndex = LastLogIndexAtOpen();

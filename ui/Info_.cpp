@@ -13,15 +13,13 @@
 #include "Interaction.h"
 #include "Placement.h"
 #include "Pribor_Fun.h"
+#include "RecorderMemory.h"
 #include "SettingsImage.h"
-#include "StorageLayout.h"
 #include "Transfers.h"
 #include "Unit1.h"
 #include "Windows.h"
 
 namespace {
-
-constexpr uint8_t kServiceInfoNotConfirmed = 255;
 
 const char* const kClearQuestion = "Служебная информация будет удалена, продолжить?";
 const char* const kConfirmQuestion = "Вы уверены в правильности служебной информации?";
@@ -30,7 +28,7 @@ const char* const kIncompleteMessage = "Служебная информация 
 QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry) {
   auto* edit = new QLineEdit(parent);
   edit->setGeometry(geometry);
-  edit->setMaxLength(ServiceInfoTextLimit);
+  edit->setMaxLength(StorageTextSlotChars);
   QFont font = edit->font();
   font.setPixelSize(13);
   edit->setFont(font);
@@ -103,17 +101,17 @@ void TInfo_Form::showEvent(QShowEvent* event) {
 void TInfo_Form::FormShow() {
   CentreAboveTaskbar(this);
   for (QLineEdit* edit : edits_) edit->clear();
-  for (const ServiceInfoField& field : ServiceInfoFields) {
+  for (std::size_t i = 0; i < ServiceInfoSlots.size(); ++i) {
     std::string text;
-    if (ReadText(msStorage, field.address, text, field.readLimit)) {
-      QLineEdit* edit = EditNo(field.edit);
-      edit->setText(QString::fromStdString(Cp1251ToUtf8(text)).left(ServiceInfoTextLimit));
+    if (ReadText(msStorage, ServiceInfoSlots[i].address, text, ServiceInfoSlots[i].readLimit)) {
+      QLineEdit* edit = EditNo(ServiceInfoSlotEdits[i]);
+      edit->setText(QString::fromStdString(Cp1251ToUtf8(text)).left(StorageTextSlotChars));
       edit->setCursorPosition(0);  // a text longer than its edit shows its start
     }
   }
   StaticText12->clear();
   double installed = 0;
-  if (ServiceInfoComplete() && ReadClock(msStorage, InstallationDateAddr, installed))
+  if (ServiceInfoComplete() && ReadClock(msStorage, StorageInstallationDateAddr, installed))
     StaticText12->setText(DateOrDateTimeText(installed));
   Button4->setFocus();
   InfoChanged = false;
@@ -157,13 +155,15 @@ void TInfo_Form::FormCloseQuery() {
   } else {
     UI().ShowMessage(kIncompleteMessage);
   }
-  WriteByte(msStorage, StorageServiceInfoStateAddr, confirmed ? ServiceInfoConfirmed : kServiceInfoNotConfirmed);
+  WriteByte(msStorage, StorageServiceInfoStateAddr, confirmed ? ServiceInfoConfirmed : ServiceInfoNotConfirmed);
   if (Form1) Form1->Button11->setEnabled(confirmed);
 }
 
 void TInfo_Form::FormClose() {
   if (!InfoChanged) return;
-  for (const ServiceInfoField& field : ServiceInfoFields)
-    WriteText(msStorage, field.address, Utf8ToCp1251(EditNo(field.edit)->text().toStdString()), ServiceInfoTextLimit);
-  WriteClock(msStorage, InstallationDateAddr);
+  for (std::size_t i = 0; i < ServiceInfoSlots.size(); ++i) {
+    const std::string text = Utf8ToCp1251(EditNo(ServiceInfoSlotEdits[i])->text().toStdString());
+    WriteText(msStorage, ServiceInfoSlots[i].address, text, StorageTextSlotChars);
+  }
+  WriteClock(msStorage, StorageInstallationDateAddr);
 }

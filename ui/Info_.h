@@ -7,34 +7,17 @@
 #include <array>
 #include <cstdint>
 
+#include "RecorderMemory.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// One text field of the service information in the recorder's storage.
-struct ServiceInfoField {
-  int32_t address;
-  int edit;           // 1..9: Edit1 .. Edit9
-  uint8_t readLimit;  // the longest text read back
-};
-// In the order of reading and writing. Four fields were once allowed 63
-// characters, but every slot is only 32 bytes long: a longer text runs into
-// the next field (the last one into the installation date). So every text is
-// written with at most 31 characters; a longer one already in the recorder
-// is read with its old limit and shows its first 31 characters, which are
-// its own.
-inline constexpr std::array<ServiceInfoField, 9> ServiceInfoFields = {{{512, 1, 31},
-                                                                       {544, 2, 31},
-                                                                       {1094, 9, 31},
-                                                                       {576, 3, 31},
-                                                                       {608, 4, 31},
-                                                                       {640, 8, 63},
-                                                                       {672, 5, 63},
-                                                                       {704, 6, 63},
-                                                                       {736, 7, 63}}};
-inline constexpr uint8_t ServiceInfoTextLimit = 31;
-inline constexpr int32_t InstallationDateAddr = 768;
+// The edit of each text of the service information (1..9: Edit1 ..
+// Edit9), in the order of ServiceInfoSlots, which is the order of reading
+// and writing.
+inline constexpr std::array<int, ServiceInfoSlots.size()> ServiceInfoSlotEdits = {1, 2, 9, 3, 4, 8, 5, 6, 7};
 
 class TInfo_Form : public QWidget {
   Q_OBJECT

@@ -6,15 +6,10 @@
 #include "Pribor_Fun.h"
 #include "Progress.h"
 #include "ProgressGuard.h"
-#include "StorageLayout.h"
-#include "StorageReport.h"
+#include "RecorderMemory.h"
 #include "Transfers.h"
 
 namespace {
-
-constexpr int32_t StatisticsValuesAddr = 806;  // eight 32-bit values, 806..837
-constexpr int StatisticsValueCount = 8;
-constexpr int32_t LongSize = 4;
 
 std::optional<uint32_t> ReadStorageLong(int32_t address) {
   uint32_t value = 0;
@@ -30,7 +25,7 @@ std::optional<Extended> ReadStorageFloat(int32_t address) {
 
 bool WriteZeroLongs(uint8_t space, int32_t first, int count) {
   for (int k = 0; k < count; ++k) {
-    if (!WriteLong(space, first + LongSize * k, 0)) return false;
+    if (!WriteLong(space, first + StorageCounterSize * k, 0)) return false;
   }
   return true;
 }
@@ -46,12 +41,11 @@ bool ClearStatisticsWrites() {
   if (!WriteZeroLongsAt(msStorage, StorageReadoutCounterCopyAddr)) return false;
   if (!WriteZeroLongsAt(msRam, RamReadoutCounterAddr)) return false;
   if (!WriteZeroLongs(msStorage, StorageStatisticsGroup0Addr,
-                      StorageStatisticsGroups * StorageStatisticsGroupSize / LongSize))
+                      StorageStatisticsGroups * StorageStatisticsGroupSize / StorageCounterSize))
     return false;
-  if (!WriteZeroLongs(msStorage, StatisticsValuesAddr, StatisticsValueCount)) return false;
+  if (!WriteZeroLongs(msStorage, StorageStatisticsValuesAddr, StorageStatisticsValueCount)) return false;
   for (int g = 0; g < StorageStatisticsGroups; ++g) {
-    if (!WriteClock(msStorage, StorageStatisticsGroup0Addr + StorageStatisticsGroupSize * g + StorageGroupStampOffset))
-      return false;
+    if (!WriteClock(msStorage, StorageStatisticsGroupStampAddr(g))) return false;
   }
   return true;
 }
@@ -59,7 +53,7 @@ bool ClearStatisticsWrites() {
 bool ClearLogWrites() {
   const int last = StorageLogRecordCount - 1;
   for (int i = 0; i <= last; ++i) {
-    const bool written = WriteByte(msStorage, LogRecordAddr(static_cast<uint16_t>(i)), LogSlotEmptyFlags);
+    const bool written = WriteByte(msStorage, StorageLogRecordAddr(i) + LogRecordFlagsOffset, LogSlotEmptyFlags);
     Progress().SetPosition(i * 100 / last);
     if (!written) return false;
     UI().ProcessEvents();
@@ -76,7 +70,7 @@ std::optional<Extended> ReadCurrentLoad() {
 }
 
 std::optional<uint32_t> ReadHistogramCount(int32_t statsBase, int histogramClass) {
-  return ReadStorageLong(statsBase + LongSize * (histogramClass + 1));
+  return ReadStorageLong(StorageHistogramCountAddr(statsBase, histogramClass));
 }
 
 std::optional<uint32_t> ReadTotalCycles() { return ReadStorageLong(StorageTotalCyclesAddr); }
@@ -91,12 +85,10 @@ std::optional<uint16_t> ReadLogPosition() {
 
 uint16_t LastLogIndexAtOpen() { return LastLogIndex(ReadLogPosition().value_or(0)); }
 
-int32_t LogRecordAddr(uint16_t index) { return StorageLogAddr + StorageLogRecordSize * index; }
-
 std::optional<LogRecordValues> ReadLogRecord(uint16_t index, bool withAzimuth) {
-  const int32_t a = LogRecordAddr(index);
+  const int32_t a = StorageLogRecordAddr(index);
   uint8_t flags = 0;
-  if (!ReadByte(msStorage, a, flags) || LogSlotEmpty(flags)) return std::nullopt;
+  if (!ReadByte(msStorage, a + LogRecordFlagsOffset, flags) || LogSlotEmpty(flags)) return std::nullopt;
   LogRecordValues record;
   record.flags = flags;
   double dateTime = 0;

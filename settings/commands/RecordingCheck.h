@@ -8,37 +8,26 @@
 #include <optional>
 
 #include "Extended.h"
+#include "RecorderMemory.h"
 #include "RecordingCheckText.h"
 
 inline constexpr const char* ClearStatisticsQuestion = "Вся статистическая информация будет удалена ! Вы уверены ?";
 inline constexpr const char* ClearLogQuestion = "Вся оперативная информация будет удалена ! Вы уверены ?";
 inline constexpr const char* ClearLogCaption = "Очистка протокола.";
 
-constexpr int32_t RamCurrentLoadAddr = 311;  // Float24, % as the recorder computes it
-// Storage address of statistics group 0, where the histogram's counters 1..13 follow its counter 0.
-constexpr int32_t HistogramStatsBase = 838;
-// Offsets in a 32-byte log record.
-constexpr int32_t LogRecordDateOffset = 1;    // 8-byte clock record
-constexpr int32_t LogRecordReachOffset = 16;  // Float24 values
-constexpr int32_t LogRecordWeightOffset = 19;
-constexpr int32_t LogRecordLoadOffset = 22;
-constexpr int32_t LogRecordAzimuthOffset = 25;
-constexpr uint8_t LogSlotEmptyFlags = 0xFF;  // what clearing writes into a record's flags
-
 std::optional<Extended> ReadCurrentLoad();
-// Histogram class k (0..12): the counter at statsBase + 4 (k + 1).
+// Histogram class k (0..12) of the statistics group at `statsBase`
+// (StorageHistogramCountAddr).
 std::optional<uint32_t> ReadHistogramCount(int32_t statsBase, int histogramClass);
 std::optional<uint32_t> ReadTotalCycles();
 std::optional<uint32_t> ReadCharacteristicTimes256();
 
-// RAM 184: the index of the next log record.
+// The index of the next log record (RamLogPositionAddr).
 std::optional<uint16_t> ReadLogPosition();
 // The index of the record written last, as shown when the window opens: a
 // failed read counts as a position of 0.
 uint16_t LastLogIndexAtOpen();
 
-// Storage address of log record `index`.
-int32_t LogRecordAddr(uint16_t index);
 // The values of log record `index`, as far as they can be read; nothing
 // when its flags cannot be read or mark the slot empty. The azimuth is read
 // only `withAzimuth`.

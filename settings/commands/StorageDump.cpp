@@ -9,8 +9,8 @@
 #include "BinaryFile.h"
 #include "Pribor_Fun.h"
 #include "ProgressGuard.h"
+#include "RecorderMemory.h"
 #include "SettingsFiles.h"
-#include "StorageLayout.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void CopyChannelTexts() {
   for (int k = 0; k < ChannelCount; ++k) {
     std::string text;
     if (ReadText(msSettings, ChannelTextsAddr + ChannelTextSlotSize * k, text, ChannelTextMaxLength)) {
-      WriteText(msStorage, StorageChannelTextsAddr + ChannelTextSlotSize * k, text, ChannelTextMaxLength);
+      WriteText(msStorage, StorageChannelTextAddr(k), text, StorageChannelTextChars);
     }
   }
 }
@@ -57,7 +57,7 @@ void ResetPerReadoutCounters() {
   WriteLong(msStorage, StorageResetCounterCopyAddr, 0);
   WriteLong(msStorage, StorageResetStatisticsValueAddr, 0);
   for (int j = 0; j < StorageStatisticsGroupCounters; ++j) {
-    WriteLong(msStorage, StorageStatisticsGroup1Addr + 4 * j, 0);
+    WriteLong(msStorage, StorageStatisticsGroup1Addr + StorageCounterSize * j, 0);
   }
   WriteClock(msStorage, StorageStatisticsGroup1StampAddr);
 }

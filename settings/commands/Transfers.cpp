@@ -3,9 +3,9 @@
 #include "Interaction.h"
 #include "Pribor_Fun.h"
 #include "ProgressGuard.h"
+#include "RecorderMemory.h"
 #include "SettingsFiles.h"
 #include "SettingsImage.h"
-#include "StorageLayout.h"
 
 namespace {
 

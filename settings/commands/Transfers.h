@@ -30,7 +30,7 @@ constexpr int32_t SettingsLongSize = 4;   // one WriteLong
 std::optional<int32_t> DownloadSettingsBlocks();
 
 // True when the recorder's storage says the service information is complete
-// and confirmed (byte 1126 reads 0); false when it says otherwise or cannot
+// and confirmed (StorageServiceInfoStateAddr reads ServiceInfoConfirmed); false when it says otherwise or cannot
 // be read.
 bool ReadServiceInfoConfirmed();
 

@@ -4,6 +4,7 @@
 #include "LiveComputation.h"
 #include "LiveValues.h"
 #include "Pribor_Fun.h"
+#include "RecorderMemory.h"
 #include "SettingsImage.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // Reads into the live globals; each failed read leaves its words as they were.
 void ReadRecorderInputs() {
   ReadFourWords(msRam, RamConverterWordsAddr, LiveAdc[0], LiveAdc[1], LiveAdc[2], LiveAdc[3]);
-  ReadFourWords(msRam, RamConverterWordsAddr + 8, LiveAdc[4], LiveAdc[5], LiveAdc[6], LiveAdc[7]);
+  ReadFourWords(msRam, RamConverterWordAddr(4), LiveAdc[4], LiveAdc[5], LiveAdc[6], LiveAdc[7]);
   ReadByte(msRam, RamStatusByteAddr, LiveFlags);
 }
 

@@ -2,11 +2,6 @@
 // The measurement tick of the main window's 300 ms timer: reads the
 // converter words and the status byte from the recorder, computes every live
 // value from them and the settings image, and assigns the live globals.
-#include <cstdint>
-
-// Recorder RAM addresses the tick reads.
-constexpr int32_t RamStatusByteAddr = 6;       // discrete channels in bits 1..7
-constexpr int32_t RamConverterWordsAddr = 32;  // eight 16-bit converter words, 32..47
 
 // What a tick asks of the main window when the converter reference is missing.
 class LiveTickHooks {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "AddressMap.h"
+#include "RecorderMemory.h"
 #include "SettingsFields.h"
 #include "SettingsImage.h"
-#include "StorageLayout.h"
 #include "Translate.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Errors.h"
 #include "Float24.h"
 #include "Pribor_Fun.h"
-#include "StorageLayout.h"
+#include "RecorderMemory.h"
 #include "Translate.h"
 
 namespace {
@@ -22,11 +22,14 @@ uint32_t LongAt(std::span<const uint8_t> s, int32_t address) {
 }
 
 uint16_t WordAt(std::span<const uint8_t> s, int32_t address) {
-  return static_cast<uint16_t>(ByteAt(s, address) | ByteAt(s, address + 1) << 8);
+  uint16_t value = 0;
+  for (int i = 1; i >= 0; --i) value = static_cast<uint16_t>(value << 8 | ByteAt(s, address + i));
+  return value;
 }
 
 Extended Float24At(std::span<const uint8_t> s, int32_t address) {
-  const uint8_t bytes[3] = {ByteAt(s, address), ByteAt(s, address + 1), ByteAt(s, address + 2)};
+  uint8_t bytes[3];
+  for (int i = 0; i < 3; ++i) bytes[i] = ByteAt(s, address + i);
   return Float24ToExt(bytes);
 }
 
@@ -67,28 +70,28 @@ void NoteStamp(const StorageStamp& stamp, int32_t address, const std::string& wh
   }
 }
 
-struct ServiceSlot {
-  int32_t address;
+struct ServiceCaption {
   const char* group;
   const char* caption;
 };
 
-// In the order the service information dialog shows and writes them.
-constexpr std::array<ServiceSlot, 9> ServiceSlots = {{
-    {StorageServiceInfoAddr, "Кран", "Марка:"},
-    {544, "Кран", "Зав. №:"},
-    {StorageRegistrationNumberAddr, "Кран", "Рег.№:"},
-    {576, "Ограничитель грузоподъемности", "Тип:"},
-    {608, "Ограничитель грузоподъемности", "Зав.№:"},
-    {640, "Владелец крана", ""},
-    {672, "Обслуживающая организация", "Наименование:"},
-    {704, "Обслуживающая организация", "№ разрешения:"},
-    {736, "Обслуживающая организация", "Ф.И.О. лица, проводившего установку:"},
+// The dialog's captions of ServiceInfoSlots, slot by slot.
+constexpr std::array<ServiceCaption, ServiceInfoSlots.size()> ServiceCaptions = {{
+    {"Кран", "Марка:"},
+    {"Кран", "Зав. №:"},
+    {"Кран", "Рег.№:"},
+    {"Ограничитель грузоподъемности", "Тип:"},
+    {"Ограничитель грузоподъемности", "Зав.№:"},
+    {"Владелец крана", ""},
+    {"Обслуживающая организация", "Наименование:"},
+    {"Обслуживающая организация", "№ разрешения:"},
+    {"Обслуживающая организация", "Ф.И.О. лица, проводившего установку:"},
 }};
 
 void DecodeServiceInfo(std::span<const uint8_t> s, int currentYear, StorageReport& report) {
-  for (const ServiceSlot& slot : ServiceSlots) {
-    ServiceInfoField field{slot.group, slot.caption, TextAt(s, slot.address, StorageTextSlotChars)};
+  for (std::size_t i = 0; i < ServiceInfoSlots.size(); ++i) {
+    const ServiceCaption& slot = ServiceCaptions[i];
+    ServiceInfoField field{slot.group, slot.caption, TextAt(s, ServiceInfoSlots[i].address, StorageTextSlotChars)};
     NoteText(field.value, std::string(slot.group) + (*slot.caption ? std::string(" ") + slot.caption : ""),
              report.damage);
     report.serviceInfo.push_back(field);
@@ -107,7 +110,7 @@ void DecodeReadout(std::span<const uint8_t> s, int currentYear, StorageReport& r
   }
   report.logPosition = WordAt(s, StorageLogPositionCopyAddr);
   for (std::size_t k = 0; k < report.channelTexts.size(); ++k) {
-    const auto address = static_cast<int32_t>(StorageChannelTextsAddr + 5 * k);
+    const int32_t address = StorageChannelTextAddr(static_cast<int>(k));
     report.channelTexts[k] = TextAt(s, address, StorageChannelTextChars);
     NoteText(report.channelTexts[k], FillIn(Translate("StorageReport", "channel %1 message"), {std::to_string(k + 1)}),
              report.damage);
@@ -117,9 +120,11 @@ void DecodeReadout(std::span<const uint8_t> s, int currentYear, StorageReport& r
 void DecodeStatistics(std::span<const uint8_t> s, int currentYear, StorageReport& report) {
   report.totalCycles = LongAt(s, StorageTotalCyclesAddr);
   report.characteristicTimes256 = LongAt(s, StorageCharacteristicAddr);
-  for (int k = 0; k < HistogramClassCount; ++k) report.histogram[k] = LongAt(s, StorageHistogramAddr + 4 * k);
+  for (int k = 0; k < HistogramClassCount; ++k) {
+    report.histogram[k] = LongAt(s, StorageHistogramCountAddr(StorageStatisticsGroup0Addr, k));
+  }
   for (int g = 0; g < StorageStatisticsGroups; ++g) {
-    const int32_t address = StorageStatisticsGroup0Addr + StorageStatisticsGroupSize * g + StorageGroupStampOffset;
+    const int32_t address = StorageStatisticsGroupStampAddr(g);
     report.groupStamps[g] = DecodeStorageStamp(s, address, currentYear);
     NoteStamp(report.groupStamps[g], address,
               FillIn(Translate("StorageReport", "statistics group %1 stamp"), {std::to_string(g)}), false,
@@ -129,19 +134,19 @@ void DecodeStatistics(std::span<const uint8_t> s, int currentYear, StorageReport
 
 void DecodeLog(std::span<const uint8_t> s, int currentYear, StorageReport& report) {
   for (int32_t i = 0; i < StorageLogRecordCount; ++i) {
-    const int32_t a = StorageLogAddr + StorageLogRecordSize * i;
-    if (LogSlotEmpty(ByteAt(s, a))) continue;
+    const int32_t a = StorageLogRecordAddr(i);
+    if (LogSlotEmpty(ByteAt(s, a + LogRecordFlagsOffset))) continue;
     StorageLogRecord record;
     record.index = i;
     record.address = a;
-    record.flags = ByteAt(s, a);
-    record.date = DecodeStorageStamp(s, a + 1, currentYear);
-    record.reach = Float24At(s, a + 16);
-    record.weight = Float24At(s, a + 19);
-    record.load = Float24At(s, a + 22);
-    record.azimuth = Float24At(s, a + 25);
-    NoteStamp(record.date, a + 1, FillIn(Translate("StorageReport", "log record %1"), {std::to_string(i)}), true,
-              report.damage);
+    record.flags = ByteAt(s, a + LogRecordFlagsOffset);
+    record.date = DecodeStorageStamp(s, a + LogRecordDateOffset, currentYear);
+    record.reach = Float24At(s, a + LogRecordReachOffset);
+    record.weight = Float24At(s, a + LogRecordWeightOffset);
+    record.load = Float24At(s, a + LogRecordLoadOffset);
+    record.azimuth = Float24At(s, a + LogRecordAzimuthOffset);
+    NoteStamp(record.date, a + LogRecordDateOffset,
+              FillIn(Translate("StorageReport", "log record %1"), {std::to_string(i)}), true, report.damage);
     report.log.push_back(record);
   }
 }

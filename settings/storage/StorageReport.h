@@ -13,23 +13,8 @@
 #include <vector>
 
 #include "Extended.h"
+#include "RecorderMemory.h"
 #include "RecordingCheckText.h"
-
-// Storage addresses of what the report reads (beyond StorageLayout.h).
-constexpr int32_t StorageServiceInfoAddr = 512;          // the service texts, 32-byte slots up to 767
-constexpr int32_t StorageRegistrationNumberAddr = 1094;  // its slot runs to 1125
-constexpr int32_t StorageInstallationDateAddr = 768;
-constexpr int32_t StorageTotalCyclesAddr = 806;
-constexpr int32_t StorageCharacteristicAddr = 822;    // x 256
-constexpr int32_t StorageStatisticsGroup0Addr = 838;  // groups of 64 bytes
-constexpr int32_t StorageHistogramAddr = 842;         // counters 1..13 of group 0
-constexpr int32_t StorageGroupStampOffset = 56;       // date-time stamp of a group
-constexpr int StorageStatisticsGroups = 4;
-constexpr int32_t StorageLogAddr = 2048;
-constexpr int32_t StorageLogRecordSize = 32;
-constexpr int32_t StorageLogRecordCount = 1984;
-constexpr int32_t StorageTextSlotChars = 31;    // 32-byte slots of the service texts
-constexpr int32_t StorageChannelTextChars = 4;  // 5-byte slots of the channel texts
 
 // A date-time stamp or log record date: eight packed-BCD bytes.
 struct StorageStamp {
@@ -57,7 +42,7 @@ struct ServiceInfoField {
 
 struct StorageLogRecord {
   int32_t index = 0;    // 0..1983
-  int32_t address = 0;  // 2048 + 32 index
+  int32_t address = 0;  // StorageLogRecordAddr(index)
   uint8_t flags = 0;
   StorageStamp date;
   Extended reach = 0, weight = 0, load = 0, azimuth = 0;
@@ -67,11 +52,11 @@ struct StorageReport {
   bool erased = false;  // every byte 0xFF: nothing recorded
   std::vector<ServiceInfoField> serviceInfo;
   StorageStamp installationDate;
-  uint8_t serviceInfoState = 0;               // 0 = confirmed
-  StorageStamp readoutStamp;                  // storage 776
-  std::array<uint32_t, 5> readoutCounters{};  // copies of RAM 164..180
-  uint16_t logPosition = 0;                   // copy of RAM 184 at the read-out
-  std::array<StorageText, 7> channelTexts;    // storage 1127 + 5 k
+  uint8_t serviceInfoState = 0;  // 0 = confirmed
+  StorageStamp readoutStamp;
+  std::array<uint32_t, 5> readoutCounters{};  // the copies of RamReadoutCounterAddr
+  uint16_t logPosition = 0;                   // the copy of RamLogPositionAddr at the read-out
+  std::array<StorageText, StorageChannelTextCount> channelTexts;
   uint32_t totalCycles = 0;
   uint32_t characteristicTimes256 = 0;
   std::array<uint32_t, HistogramClassCount> histogram{};

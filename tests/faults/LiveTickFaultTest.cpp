@@ -9,6 +9,7 @@
 #include "LiveTick.h"
 #include "LiveValues.h"
 #include "Pribor_Fun.h"
+#include "RecorderMemory.h"
 #include "SettingsImage.h"
 
 namespace {

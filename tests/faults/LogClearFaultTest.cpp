@@ -4,8 +4,8 @@
 
 #include "FaultLine.h"
 #include "Pribor_Fun.h"
+#include "RecorderMemory.h"
 #include "RecordingCheck.h"
-#include "StorageLayout.h"
 #include "StorageReport.h"
 #include "Transfers.h"
 

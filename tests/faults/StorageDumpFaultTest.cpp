@@ -6,8 +6,8 @@
 #include "AddressMap.h"
 #include "FaultLine.h"
 #include "Pribor_Fun.h"
+#include "RecorderMemory.h"
 #include "StorageDump.h"
-#include "StorageLayout.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "RecorderMemory.h"
 #include "SettingsFiles.h"
 #include "StorageDump.h"
-#include "StorageLayout.h"
 #include "TransferTestRecorder.h"
 #include "Transfers.h"
 

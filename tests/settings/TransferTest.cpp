@@ -15,9 +15,9 @@
 #endif
 
 #include "Errors.h"
+#include "RecorderMemory.h"
 #include "SettingsFiles.h"
 #include "StorageDump.h"
-#include "StorageLayout.h"
 #include "TransferTestRecorder.h"
 #include "Transfers.h"
 

@@ -58,7 +58,7 @@ void StoreServiceInfo(ProgramFixture& f, std::initializer_list<int> emptyEdits =
 // The installation date as the recorder holds it, written by the program.
 double StoreInstallationDate(ProgramFixture& f, const LocalDateTime& when) {
   f.ui.now = when;
-  if (!WriteClock(msStorage, InstallationDateAddr)) return -1;
+  if (!WriteClock(msStorage, StorageInstallationDateAddr)) return -1;
   return EncodeDateTime(when.year, when.month, when.day, when.hour, when.minute, when.second);
 }
 
@@ -176,7 +176,7 @@ void InfoTest::clearThenCloseSavesEmptyTextsAndTheDate() {
   QCOMPARE(int(f.RecorderStorageByte(1126)), 255);
   for (int edit = 1; edit <= 9; ++edit) QCOMPARE(int(f.RecorderStorageByte(kAddressOfEdit[edit])), 0);
   double installed = 0;
-  QVERIFY(ReadClock(msStorage, InstallationDateAddr, installed));
+  QVERIFY(ReadClock(msStorage, StorageInstallationDateAddr, installed));
   QCOMPARE(installed, EncodeDateTime(2024, 6, 1, 8, 30, 0));
 }
 
@@ -199,7 +199,7 @@ void InfoTest::noToTheConfirmationStillSavesChangedTexts() {
   QCOMPARE(int(storage[1126]), 255);
   QVERIFY(!Form1->Button11->isEnabled());
   double installed = 0;
-  QVERIFY(ReadClock(msStorage, InstallationDateAddr, installed));
+  QVERIFY(ReadClock(msStorage, StorageInstallationDateAddr, installed));
   QCOMPARE(installed, EncodeDateTime(2024, 5, 17, 10, 20, 30));  // the fixture's present
 }
 
