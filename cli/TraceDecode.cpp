@@ -11,9 +11,6 @@
 namespace {
 
 constexpr std::size_t StampLength = 23;  // 2026-12-21T10:57:30.123
-constexpr std::size_t FrameLength = 11;
-constexpr std::size_t MaxAttempts = 6;
-constexpr uint8_t ReplyMarker = 0x55;
 // The longest line kept; a trace line is some 60 bytes, and what lies beyond
 // this is not held in memory.
 constexpr std::size_t MaxLineBytes = 1024;
@@ -93,14 +90,14 @@ std::optional<TraceLine> ParseLine(std::string_view text, std::string& error) {
     const int high = HexDigit(rest[i]);
     const int low = i + 1 < rest.size() ? HexDigit(rest[i + 1]) : -1;
     if (high < 0 || low < 0 || (i + 2 < rest.size() && rest[i + 2] != ' ' && rest[i + 2] != '\r') ||
-        count >= FrameLength) {
+        count >= FrameSize) {
       error = Translate("TraceDecode", "damaged frame bytes");
       return std::nullopt;
     }
     line.frame[count++] = static_cast<uint8_t>(high * 16 + low);
     i += 2;
   }
-  const std::size_t wanted = kind->withFrame ? FrameLength : 0;
+  const std::size_t wanted = kind->withFrame ? FrameSize : 0;
   if (count != wanted) {
     error = Translate("TraceDecode", "a frame of %n byte(s)", nullptr, CountOf(count));
     return std::nullopt;
@@ -108,15 +105,9 @@ std::optional<TraceLine> ParseLine(std::string_view text, std::string& error) {
   return line;
 }
 
-uint8_t Checksum(const TraceFrameBytes& frame) {
-  uint8_t sum = 0;
-  for (std::size_t i = 0; i < 10; ++i) sum = static_cast<uint8_t>(sum + frame[i]);
-  return sum;
-}
-
 AttemptOutcome ReplyOutcome(const TraceFrameBytes& reply) {
-  if (reply[9] != ReplyMarker) return AttemptOutcome::WrongMarker;
-  if (Checksum(reply) != reply[10]) return AttemptOutcome::BadChecksum;
+  if (reply[FrameMarkerByte] != ReplyMarker) return AttemptOutcome::WrongMarker;
+  if (FrameChecksum(reply.data()) != reply[FrameChecksumByte]) return AttemptOutcome::BadChecksum;
   return AttemptOutcome::Good;
 }
 
@@ -216,7 +207,7 @@ class ExchangeBuilder {
   bool IsRetry(const TraceExchange& exchange, const TraceAttempt& last, const TraceFrameBytes& frame) const {
     if (last.reopenFailed) return false;
     if (last.reopened) return true;
-    return !sawReopen_ && frame == exchange.command && exchange.attempts.size() < MaxAttempts;
+    return !sawReopen_ && frame == exchange.command && exchange.attempts.size() < static_cast<std::size_t>(MaxAttempts);
   }
 
   TraceDecoder::ExchangeSink sink_;

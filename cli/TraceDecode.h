@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Frame.h"
+
 // How one attempt ended.
 enum class AttemptOutcome { Good, NoEcho, NoReply, BadChecksum, WrongMarker, WriteFailed, Unfinished };
 
@@ -22,7 +24,7 @@ struct TraceAttempt {
   bool reopenFailed = false;  // the reopen failed ("reopen failed"): the call gave up
 };
 
-using TraceFrameBytes = std::array<uint8_t, 11>;
+using TraceFrameBytes = std::array<uint8_t, FrameSize>;
 
 struct TraceExchange {
   int64_t line = 0;                      // line number of its first "send"

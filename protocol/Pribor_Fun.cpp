@@ -6,24 +6,13 @@
 #include "FindRecorder.h"
 #include "ProtocolTrace.h"
 
-uint8_t CommandFrame[11] = {};
-uint8_t ReplyFrame[11] = {};
+uint8_t CommandFrame[FrameSize] = {};
+uint8_t ReplyFrame[FrameSize] = {};
 int32_t AttemptsLeft = 0;
 bool LinkOpen = false;
 bool SearchActive = false;
 
 namespace {
-
-constexpr int FrameSize = 11;
-constexpr int MaxAttempts = 6;
-constexpr uint8_t CommandMarker = 0xAA;
-constexpr uint8_t ReplyMarker = 0x55;
-
-uint8_t FrameChecksum(const uint8_t* frame) {
-  uint8_t sum = 0;
-  for (int i = 0; i < 10; ++i) sum = static_cast<uint8_t>(sum + frame[i]);
-  return sum;
-}
 
 void BuildCommandFrame(uint8_t code, uint16_t address, uint32_t data) {
   CommandFrame[0] = code & 0x1F;
@@ -35,11 +24,9 @@ void BuildCommandFrame(uint8_t code, uint16_t address, uint32_t data) {
   CommandFrame[6] = 0;
   CommandFrame[7] = static_cast<uint8_t>(address);
   CommandFrame[8] = static_cast<uint8_t>(address >> 8);
-  CommandFrame[9] = CommandMarker;
-  CommandFrame[10] = FrameChecksum(CommandFrame);
+  CommandFrame[FrameMarkerByte] = CommandMarker;
+  CommandFrame[FrameChecksumByte] = FrameChecksum(CommandFrame);
 }
-
-bool ReplyIsValid() { return ReplyFrame[9] == ReplyMarker && FrameChecksum(ReplyFrame) == ReplyFrame[10]; }
 
 void ReportAttempt() {
   if (!SearchActive) return;
@@ -66,7 +53,7 @@ bool Attempt(uint8_t code, uint16_t address, uint32_t data) {
     return false;
   }
   TraceFrame(TraceDirection::Reply, ReplyFrame, FrameSize);
-  return ReplyIsValid();
+  return ReplyFrameValid(ReplyFrame);
 }
 
 }  // namespace

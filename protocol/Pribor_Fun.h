@@ -9,23 +9,24 @@
 #include <string>
 
 #include "Extended.h"
+#include "Frame.h"
 
 enum TMemorySpace : uint8_t { msRam = 0, msStorage = 1, msSettings = 2, msClock = 3 };
 
 // Module state of the exchange, shared by every caller.
-extern uint8_t CommandFrame[11];  // the frame being sent; then its echo
-extern uint8_t ReplyFrame[11];    // the last reply; valid after a successful SendCommand
-extern int32_t AttemptsLeft;      // attempts remaining in the current SendCommand
-extern bool LinkOpen;             // a port is open on which the recorder is probed or found
-extern bool SearchActive;         // the search runs: SendCommand reports its attempts
+extern uint8_t CommandFrame[FrameSize];  // the frame being sent; then its echo
+extern uint8_t ReplyFrame[FrameSize];    // the last reply; valid after a successful SendCommand
+extern int32_t AttemptsLeft;             // attempts remaining in the current SendCommand
+extern bool LinkOpen;                    // a port is open on which the recorder is probed or found
+extern bool SearchActive;                // the search runs: SendCommand reports its attempts
 
 constexpr uint16_t ProgramVersion = 0x0103;
 // The recorder's line rate (8N2); the search and every connection open the port at it.
 constexpr int32_t RecorderBaud = 38400;
 
 // One exchange: sends the frame for (code & 0x1F, address, data), reads its
-// echo and the reply, and checks marker and checksum; up to six attempts with
-// a port reopen between them. False at once while LinkOpen is false.
+// echo and the reply, and checks marker and checksum; up to MaxAttempts
+// attempts with a port reopen between them. False at once while LinkOpen is false.
 bool SendCommand(uint8_t code, uint16_t address, uint32_t data);
 
 // Firmware version word (command 19).

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Fonts.h"
+#include "Frame.h"
 #include "Placement.h"
 
 TFind_Form::TFind_Form(QWidget* parent)
@@ -39,9 +40,9 @@ void TFind_Form::FindLog(const std::string& line) {
 }
 
 void TFind_Form::FindProgress(int attemptsLeft) {
-  // 6 attempts left is the first attempt on a port: 0, then 20 ... 100; the
+  // MaxAttempts left is the first attempt on a port: 0, then 20 ... 100; the
   // search's own 0 after a success gives 120, a full bar.
-  const long long position = (6LL - attemptsLeft) * 20;
+  const long long position = (static_cast<long long>(MaxAttempts) - attemptsLeft) * 20;
   ProgressBar1->setValue(static_cast<int>(std::clamp<long long>(position, 0, 100)));
 }
 
