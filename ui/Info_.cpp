@@ -21,6 +21,11 @@
 
 namespace {
 
+// The edit of each text of the service information (1..9: Edit1 ..
+// Edit9), in the order of ServiceInfoSlots, which is the order of reading
+// and writing.
+constexpr std::array<int, ServiceInfoSlots.size()> ServiceInfoSlotEdits = {1, 2, 9, 3, 4, 8, 5, 6, 7};
+
 const char* const kClearQuestion = "Служебная информация будет удалена, продолжить?";
 const char* const kConfirmQuestion = "Вы уверены в правильности служебной информации?";
 const char* const kIncompleteMessage = "Служебная информация неполная!";

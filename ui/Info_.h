@@ -7,17 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "RecorderMemory.h"
-
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// The edit of each text of the service information (1..9: Edit1 ..
-// Edit9), in the order of ServiceInfoSlots, which is the order of reading
-// and writing.
-inline constexpr std::array<int, ServiceInfoSlots.size()> ServiceInfoSlotEdits = {1, 2, 9, 3, 4, 8, 5, 6, 7};
 
 class TInfo_Form : public QWidget {
   Q_OBJECT

@@ -24,6 +24,7 @@
 #include "Just_Azimut_.h"
 #include "Just_Dlina_.h"
 #include "Just_Ugol_.h"
+#include "LiveTick.h"
 #include "LiveValues.h"
 #include "MaxVes_.h"
 #include "OfflineMode.h"
@@ -38,6 +39,7 @@
 #include "SettingsImage.h"
 #include "StorageDump.h"
 #include "Test_.h"
+#include "TransferHooks.h"
 #include "Transfers.h"
 #include "UsbPortEnable.h"
 #include "VersionText.h"
@@ -95,9 +97,26 @@ void EnableTimer(QTimer* timer) {
 
 }  // namespace
 
+class TForm1::Hooks final : public LiveTickHooks, public TransferHooks {
+ public:
+  explicit Hooks(TForm1& form) : form_(form) {}
+  void StopLiveTimer() override { form_.StopLiveTimer(); }
+  void CloseSettingsDialogs() override { form_.CloseSettingsDialogs(); }
+  void SetRecordingCheckEnabled(bool enabled) override { form_.SetRecordingCheckEnabled(enabled); }
+  void CloseWindowsForFileLoad() override { form_.CloseWindowsForFileLoad(); }
+  std::string ProgramFolder() override { return form_.ProgramFolder(); }
+  void SettingsFileUsed(const std::string& path) override { form_.SettingsFileUsed(path); }
+
+ private:
+  TForm1& form_;
+};
+
+TForm1::~TForm1() = default;
+
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint) {
+                              Qt::WindowCloseButtonHint),
+      hooks_(std::make_unique<Hooks>(*this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(MainWindowCaption));
   setWindowIcon(ProgramIcon());
@@ -318,7 +337,7 @@ void TForm1::Timer2Timer() {
   }
 }
 
-void TForm1::Timer3Timer() { LiveMeasurementTick(*this); }
+void TForm1::Timer3Timer() { LiveMeasurementTick(*hooks_); }
 
 void TForm1::StopLiveTimer() { Timer3->stop(); }
 
@@ -391,11 +410,11 @@ void TForm1::Panel1MouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers mod
 
 // ---- Menu --------------------------------------------------------------------
 
-void TForm1::N2Click() { DownloadSettingsCommand(*this); }
-void TForm1::N3Click() { LoadSettingsFileCommand(*this); }
+void TForm1::N2Click() { DownloadSettingsCommand(*hooks_); }
+void TForm1::N3Click() { LoadSettingsFileCommand(*hooks_); }
 void TForm1::N4Click() { WriteSettingsCommand(); }
-void TForm1::N5Click() { SaveSettingsFileCommand(*this); }
-void TForm1::N8Click() { DumpStorageCommand(*this); }
+void TForm1::N5Click() { SaveSettingsFileCommand(*hooks_); }
+void TForm1::N8Click() { DumpStorageCommand(*hooks_); }
 void TForm1::N9Click() { close(); }
 void TForm1::N7Click() { UI().ShowMessage(kHelpMessage); }
 void TForm1::About1Click() { About_Form->exec(); }

@@ -4,9 +4,8 @@
 // measurement timer, the File and "?" menus, and the questions on closing.
 #include <QMainWindow>
 #include <cstdint>
-
-#include "LiveTick.h"
-#include "TransferHooks.h"
+#include <memory>
+#include <string>
 
 class QAction;
 class QFrame;
@@ -22,10 +21,11 @@ extern bool VersionOk;
 // The main window's caption as designed.
 inline constexpr const char* MainWindowCaption = "Юстировка регистратора параметров КАМЕЯ-7 для башенных кранов";
 
-class TForm1 : public QMainWindow, private LiveTickHooks, private TransferHooks {
+class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // Controls, as laid out in the window design.
   QWidget* Background;
@@ -103,14 +103,18 @@ class TForm1 : public QMainWindow, private LiveTickHooks, private TransferHooks 
   bool ConfirmPendingSettingsWrite();
   void DownloadSettingsAtStart();
 
-  // LiveTickHooks
-  void StopLiveTimer() override;
-  void CloseSettingsDialogs() override;
-  // TransferHooks
-  void SetRecordingCheckEnabled(bool enabled) override;
-  void CloseWindowsForFileLoad() override;
-  std::string ProgramFolder() override;
-  void SettingsFileUsed(const std::string& path) override;
+  // What the measurement tick asks of the window.
+  void StopLiveTimer();
+  void CloseSettingsDialogs();
+  // What the File menu's commands ask of it.
+  void SetRecordingCheckEnabled(bool enabled);
+  void CloseWindowsForFileLoad();
+  std::string ProgramFolder();
+  void SettingsFileUsed(const std::string& path);
+  // The two hook interfaces over the functions above (Unit1.cpp), so that
+  // this header names nothing of the settings layer.
+  class Hooks;
+  std::unique_ptr<Hooks> hooks_;
 
   bool shownOnce_ = false;
   bool closeQueryRunning_ = false;

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "Extended.h"
-#include "RecorderMemory.h"
 #include "RecordingCheckText.h"
 
 inline constexpr const char* ClearStatisticsQuestion = "Вся статистическая информация будет удалена ! Вы уверены ?";

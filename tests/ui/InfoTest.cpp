@@ -13,6 +13,7 @@
 #include "Info_.h"
 #include "Pribor_Fun.h"
 #include "ProgramFixture.h"
+#include "RecorderMemory.h"
 #include "SettingsImage.h"
 #include "UiTestMain.h"
 #include "Unit1.h"
