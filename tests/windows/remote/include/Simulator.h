@@ -3,10 +3,11 @@
 // simulator itself runs in the peer on the Linux side, behind a Wine COM
 // port; this class has the in-process simulator's interface and carries
 // every call over to it. The options, faults and memories are the
-// simulator's own types, taken from its header (whose class is declared
-// there under another name and never used).
+// simulator's own types, taken from its header in sim/, the next of that
+// name on the include path (whose class is declared there under another
+// name and never used).
 #define Simulator SimulatorOfThePeerSide
-#include "../../../../sim/Simulator.h"
+#include_next "Simulator.h"
 #undef Simulator
 
 namespace sim {
