@@ -4,6 +4,8 @@
 #include <ctime>
 #include <iostream>
 
+#include "LocalTime.h"
+
 namespace {
 
 class ConsoleInteraction final : public Interaction {
@@ -41,13 +43,7 @@ ProgressSink& Progress() { return *installedProgress; }
 void SetProgress(ProgressSink* sink) { installedProgress = sink ? sink : &silentProgress; }
 
 LocalDateTime SystemLocalNow() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-#ifdef _WIN32
-  localtime_s(&tm, &t);
-#else
-  localtime_r(&t, &tm);
-#endif
+  const std::tm tm = LocalTime(std::time(nullptr));
   LocalDateTime now;
   now.year = tm.tm_year + 1900;
   now.month = tm.tm_mon + 1;

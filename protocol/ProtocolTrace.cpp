@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "LocalTime.h"
+
 namespace {
 
 enum class TraceState { Unknown, Off, On };
@@ -26,12 +28,7 @@ void WriteTimeStamp(std::FILE* file) {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-  std::tm tm{};
-#ifdef _WIN32
-  localtime_s(&tm, &seconds);
-#else
-  localtime_r(&seconds, &tm);
-#endif
+  const std::tm tm = LocalTime(seconds);
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &tm);
   std::fprintf(file, "%s.%03d", text, static_cast<int>(ms.count()));
