@@ -1,7 +1,7 @@
 #include "PrintCommand.h"
 
-#include <QDateTime>
 #include <QGuiApplication>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -86,6 +86,14 @@ std::unique_ptr<OutputFile> OpenOutput(const PrintRequest& request) {
   return nullptr;
 }
 
+// The moment of printing, "21.12.2026 10:57", from the interaction seam's clock.
+std::string PrintedAtText() {
+  const LocalDateTime now = UI().Now();
+  char text[64];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d", now.day, now.month, now.year, now.hour, now.minute);
+  return text;
+}
+
 }  // namespace
 
 int PrintSettingsRecord(const PrintRequest& request) {
@@ -113,7 +121,7 @@ int PrintSettingsRecord(const PrintRequest& request) {
       return Fail(*request.storagePath, Translate("PrintCommand", "every byte is 0xFF: nothing recorded"));
   }
 
-  const std::string printedAt = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
+  const std::string printedAt = PrintedAtText();
   const SettingsRecord record =
       BuildSettingsRecord(*settings, BaseName(request.settingsPath), storage ? &*storage : nullptr,
                           request.storagePath ? BaseName(*request.storagePath) : std::string(), printedAt);
