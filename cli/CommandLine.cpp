@@ -128,7 +128,7 @@ struct CommandOptions {
   QCommandLineOption csv{
       "csv", Text(Translate("CommandLine", "Write the operational log as CSV (UTF-8 with a byte-order mark)."))};
   QCommandLineOption separator{"separator", Text(Translate("CommandLine", "CSV field separator (default ';').")),
-                               "CHAR", ";"};
+                               "CHAR", QString(DefaultCsvSeparator)};
   QCommandLineOption decimal{
       "decimal",
       Text(Translate("CommandLine", "CSV decimal separator (default ',' with the separator ';', otherwise '.').")),
@@ -188,7 +188,7 @@ bool ReadReportOptions(const QCommandLineParser& parser, const CommandOptions& o
     return UsageError(Translate("CommandLine", "--separator and --decimal shape the CSV: give them with --csv"));
   }
   if (!SingleCharacter(parser.value(o.separator), "separator", report.separator)) return false;
-  report.decimalPoint = report.separator == ';' ? ',' : '.';
+  report.decimalPoint = DecimalPointFor(report.separator);
   if (parser.isSet(o.decimal) && !SingleCharacter(parser.value(o.decimal), "decimal", report.decimalPoint)) {
     return false;
   }

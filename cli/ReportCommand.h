@@ -4,11 +4,16 @@
 // is an ExitCode.
 #include <string>
 
+// The CSV's field separator unless another is asked for, and the decimal
+// separator that goes with a field separator.
+constexpr char DefaultCsvSeparator = ';';
+constexpr char DecimalPointFor(char separator) { return separator == DefaultCsvSeparator ? ',' : '.'; }
+
 struct ReportOptions {
   bool csv = false;
-  char separator = ';';     // CSV field separator
-  char decimalPoint = ',';  // CSV decimal separator
-  bool azimuth = false;     // show the azimuth column (the recorder's wind sensor byte 2941 = 0xFF)
+  char separator = DefaultCsvSeparator;                      // CSV field separator
+  char decimalPoint = DecimalPointFor(DefaultCsvSeparator);  // CSV decimal separator
+  bool azimuth = false;  // show the azimuth column (the recorder's wind sensor byte 2941 = 0xFF)
 };
 
 int ReportStorageFile(const std::string& path, const ReportOptions& options);
