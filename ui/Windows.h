@@ -3,9 +3,11 @@
 // main window first), shown and hidden, destroyed at the end. The pointers
 // are null until CreateWindows and after DestroyWindows.
 //
-// A new dialog joins the program in Windows.cpp: one line in CreateWindows at
-// its place in the order, and, if it is a settings dialog, one entry in
-// SettingsDialogs and/or FileLoadClosedWindows.
+// A new dialog joins the program in four places: its class and its pointer
+// declared here, the pointer defined in Windows.cpp, and its Create line in
+// CreateWindows at its place in the order; a settings dialog also takes an
+// entry in SettingsDialogs and/or FileLoadClosedWindows (and its sources a
+// line in Sources.cmake).
 class QWidget;
 
 class TForm1;
