@@ -24,3 +24,5 @@ add_library(kameya7-wine-shim SHARED shim/WineSerialShim.c)
 set_target_properties(kameya7-wine-shim PROPERTIES PREFIX "" C_VISIBILITY_PRESET default)
 target_link_libraries(kameya7-wine-shim PRIVATE ${CMAKE_DL_LIBS})
 kameya7_warnings(kameya7-wine-shim)
+# The Windows side's own folders (remote/, cases/) are checked by its build.
+kameya7_all_listed(PATTERNS peer/*.cpp wire/*.cpp shim/*.c TARGETS kameya7-wine-peer kameya7-wine-shim)

@@ -61,7 +61,8 @@ endforeach()
 # their own, so that it runs beside the others.
 set(K7_ADAPTER_CASES cases/UsbAdapterRestartTest.cpp cases/FakePortDevice.cpp)
 set(K7_WINE_CASES cases/SerialLineTest.cpp cases/StartupPathTest.cpp)
-kameya7_all_listed(PATTERNS cases/*.cpp LISTED ${K7_ADAPTER_CASES} ${K7_WINE_CASES})
+kameya7_all_listed(PATTERNS remote/*.cpp wire/*.cpp cases/*.cpp TARGETS k7_wine_remote
+  LISTED ${K7_ADAPTER_CASES} ${K7_WINE_CASES})
 k7_windows_test(test_wine ${K7_WINE_CASES})
 k7_windows_test(test_wine_adapter ${K7_ADAPTER_CASES})
 
