@@ -11,6 +11,7 @@
 #include "DataFileCheck.h"
 #include "Errors.h"
 #include "ExitCodes.h"
+#include "FileCheckText.h"
 #include "InputFile.h"
 #include "Interrupt.h"
 #include "Pribor_Fun.h"

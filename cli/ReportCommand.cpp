@@ -7,6 +7,7 @@
 #include "DamageLines.h"
 #include "DataFileCheck.h"
 #include "ExitCodes.h"
+#include "FileCheckText.h"
 #include "InputFile.h"
 #include "Interaction.h"
 #include "LocalDateText.h"

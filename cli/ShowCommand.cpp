@@ -13,6 +13,7 @@
 #include "DamageLines.h"
 #include "DataFileCheck.h"
 #include "ExitCodes.h"
+#include "FileCheckText.h"
 #include "InputFile.h"
 #include "RecorderMemory.h"
 #include "SettingsDecode.h"

@@ -5,6 +5,7 @@ set(K7_CLI_SOURCES
   ConsoleInteraction.cpp
   ConsoleProgress.cpp
   DamageLines.cpp
+  FileCheckText.cpp
   InputFile.cpp
   Interrupt.cpp
   LocalDateText.cpp

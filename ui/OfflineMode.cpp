@@ -35,18 +35,27 @@ std::string offlineFile;
 // "1 байт", "2 байта", "5 байт", "22 байта".
 std::string Bytes(std::size_t n) { return Translate("OfflineMode", "%n byte(s)", nullptr, CountOf(n)); }
 
-std::string DamageText(const SettingsDamageFinding& d) {
-  switch (d.kind) {
-    case SettingsDamageFinding::Kind::Erased:
-      return Translate("OfflineMode", "every byte of it is FF (erased settings memory)");
-    case SettingsDamageFinding::Kind::TextLength:
+// The window's words for why a settings file is refused (DataFileCheck.h).
+std::string RefusalText(const FileFinding& f) {
+  using Kind = FileFinding::Kind;
+  switch (f.kind) {
+    case Kind::Empty: return Translate("OfflineMode", "the file is empty");
+    case Kind::StorageFile: return Translate("OfflineMode", "it is a storage file (.nkp), not a settings file");
+    case Kind::SettingsFile: return {};  // the window opens no storage file
+    case Kind::Truncated:
+      return FillIn(Translate("OfflineMode", "it holds %1, and a settings file holds %2"),
+                    {Bytes(f.size), Bytes(f.expected)});
+    case Kind::TooLong:
+      return FillIn(Translate("OfflineMode", "it holds more than %1: it is not a settings file"), {Bytes(f.largest)});
+    case Kind::Erased: return Translate("OfflineMode", "every byte of it is FF (erased settings memory)");
+    case Kind::TextLength:
       return FillIn(
           Translate("OfflineMode", "the text at address %1 is %2 long, and its field holds at most %3 characters"),
-          {std::to_string(d.address), std::to_string(d.found), std::to_string(d.limit)});
-    case SettingsDamageFinding::Kind::ModeCount:
+          {std::to_string(f.address), std::to_string(f.found), std::to_string(f.limit)});
+    case Kind::ModeCount:
       return FillIn(
           Translate("OfflineMode", "the mode count at address %1 is %2, and the capacity table has %3 records"),
-          {std::to_string(d.address), std::to_string(d.found), std::to_string(d.limit)});
+          {std::to_string(f.address), std::to_string(f.found), std::to_string(f.limit)});
   }
   return {};
 }
@@ -98,18 +107,8 @@ const std::string& OfflineFile() { return offlineFile; }
 void EndOfflineMode() { offlineFile.clear(); }
 
 std::string SettingsFileRefusal(std::span<const uint8_t> bytes) {
-  const std::size_t size = bytes.size();
-  if (size == 0) return Translate("OfflineMode", "the file is empty");
-  if (size == static_cast<std::size_t>(StorageSize))
-    return Translate("OfflineMode", "it is a storage file (.nkp), not a settings file");
-  if (size < static_cast<std::size_t>(SettingsFileSize))
-    return FillIn(Translate("OfflineMode", "it holds %1, and a settings file holds %2"),
-                  {Bytes(size), Bytes(SettingsFileSize)});
-  if (size > static_cast<std::size_t>(SettingsImageSize))
-    return FillIn(Translate("OfflineMode", "it holds more than %1: it is not a settings file"),
-                  {Bytes(SettingsImageSize)});
-  const std::vector<SettingsDamageFinding> damage = FindSettingsDamage(bytes);
-  return damage.empty() ? std::string() : DamageText(damage.front());
+  const std::optional<FileFinding> finding = CheckSettingsFile(bytes);
+  return finding ? RefusalText(*finding) : std::string();
 }
 
 StartFileCheck CheckSettingsFileAtStart(const std::string& path) {

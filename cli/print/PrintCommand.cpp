@@ -13,6 +13,7 @@
 #include "DataFileCheck.h"
 #include "Errors.h"
 #include "ExitCodes.h"
+#include "FileCheckText.h"
 #include "InputFile.h"
 #include "Interaction.h"
 #include "RecordPdf.h"

@@ -138,7 +138,7 @@ TEST(StorageDecode, TakesAnyBytes) {
       (void)LogRecordCells(LogValuesOf(record), true, [](double) { return std::string("d"); });
     }
     const Bytes settings(storage.begin(), storage.begin() + 4000 + round * 20);
-    (void)SettingsDamage(settings);
+    (void)FindSettingsDamage(settings);
   }
   EXPECT_THROW(DecodeStorage(Bytes(100), 2026), RangeError);
 }
