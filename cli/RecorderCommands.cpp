@@ -102,6 +102,14 @@ bool Download(RecorderSession& session) {
 
 using Bytes = std::vector<uint8_t>;
 
+// The file's bytes into the image as the File menu's load puts them there.
+void LoadIntoImage(const Bytes& bytes) {
+  LoadSettingsBytes(bytes);
+  Progress().SetPosition(0);
+  Progress().Close();
+  UI().Beep();
+}
+
 // What the bulk write sends: image bytes 0..4939, in 1235 long words.
 constexpr int32_t WrittenSpan = (SettingsSpan + SettingsLongSize - 1) / SettingsLongSize * SettingsLongSize;
 
@@ -247,9 +255,7 @@ int RunWriteSettings(const std::string& path, const RecorderOptions& options) {
     // (the bytes behind a saved file) goes back to the recorder unchanged.
     if (!Download(session)) return ExitFailed;
     const Bytes onRecorder = WrittenImageBytes();
-    session.Ui().AnswerFileDialogs(path);
-    LoadSettingsFileCommand(session.Hooks());
-    if (session.Ui().MessageShown()) return ExitFailed;
+    LoadIntoImage(input->bytes);  // the bytes checked, not the file read again
     const Bytes sent = WrittenImageBytes();
     PrintChanges(onRecorder, sent, path, options.allChanges);
     if (!unsent.empty()) Fail(unsent);
