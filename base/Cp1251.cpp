@@ -6,7 +6,7 @@ namespace {
 
 // Unicode code points of bytes 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F.
 // clang-format off
-const char32_t kHigh[64] = {
+const char32_t High[64] = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
     0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -20,7 +20,7 @@ const char32_t kHigh[64] = {
 char32_t ByteToCodePoint(unsigned char b) {
   if (b < 0x80) return b;
   if (b >= 0xC0) return 0x0410 + (b - 0xC0);
-  return kHigh[b - 0x80];
+  return High[b - 0x80];
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -54,7 +54,7 @@ char CodePointToByte(char32_t cp) {
   if (cp < 0x80) return static_cast<char>(cp);
   if (cp >= 0x0410 && cp <= 0x044F) return static_cast<char>(0xC0 + (cp - 0x0410));
   for (int k = 0; k < 64; ++k)
-    if (kHigh[k] == cp && cp != 0xFFFD) return static_cast<char>(0x80 + k);
+    if (High[k] == cp && cp != 0xFFFD) return static_cast<char>(0x80 + k);
   return '?';
 }
 

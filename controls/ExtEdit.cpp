@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kMaxPatternLength = 255;
-constexpr int kDefaultWidth = 121;
-constexpr Extended kZeroSnap = 1e-10L;
+constexpr int MaxPatternLength = 255;
+constexpr int DefaultWidth = 121;
+constexpr Extended ZeroSnap = 1e-10L;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ constexpr Extended kZeroSnap = 1e-10L;
 TExtEdit::TExtEdit(QWidget* parent) : QLineEdit(parent) {
   ControlRegistry::Add(this);
   SetValueFormat(QStringLiteral("#####0.00"));
-  SetBounds(0, 0, kDefaultWidth, ValueControlDefaultHeight);
+  SetBounds(0, 0, DefaultWidth, ValueControlDefaultHeight);
 }
 
 TExtEdit::~TExtEdit() { ControlRegistry::Remove(this); }
@@ -43,7 +43,7 @@ void TExtEdit::SetValue(Extended v) {
   const Extended old = value_;
   if (v > valueMax_) v = valueMax_;
   if (v < valueMin_) v = valueMin_;
-  if (std::fabs(v) < kZeroSnap) v = 0;
+  if (std::fabs(v) < ZeroSnap) v = 0;
   value_ = v;
   UpdateText();
   const bool shownTextChanged = RenderedText(old) != text();
@@ -61,7 +61,7 @@ void TExtEdit::SetValueMax(Extended v) {
 }
 
 void TExtEdit::SetValueFormat(const QString& pattern) {
-  valueFormat_ = pattern.left(kMaxPatternLength);
+  valueFormat_ = pattern.left(MaxPatternLength);
   valueFormatUtf8_ = valueFormat_.toStdString();
   UpdateText();
 }

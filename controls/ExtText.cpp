@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kMaxTextLength = 255;
-constexpr int kDefaultWidth = 70;
-constexpr int kDefaultInterval = 1000;
+constexpr int MaxTextLength = 255;
+constexpr int DefaultWidth = 70;
+constexpr int DefaultInterval = 1000;
 
 }  // namespace
 
@@ -23,9 +23,9 @@ TExtText::TExtText(QWidget* parent) : QLabel(parent), queryTimer_(new QTimer(thi
   setTextFormat(Qt::PlainText);
   valueFormat_ = QStringLiteral("#####0.00 ");
   valueFormatUtf8_ = valueFormat_.toStdString();
-  SetBounds(0, 0, kDefaultWidth, ValueControlDefaultHeight);
+  SetBounds(0, 0, DefaultWidth, ValueControlDefaultHeight);
   UpdateCaption();
-  queryTimer_->setInterval(kDefaultInterval);
+  queryTimer_->setInterval(DefaultInterval);
   connect(queryTimer_, &QTimer::timeout, this, &TExtText::QueryTick);
 }
 
@@ -51,13 +51,13 @@ void TExtText::SetValue(Extended v) {
 }
 
 void TExtText::SetValueFormat(const QString& pattern) {
-  valueFormat_ = pattern.left(kMaxTextLength);
+  valueFormat_ = pattern.left(MaxTextLength);
   valueFormatUtf8_ = valueFormat_.toStdString();
   UpdateCaption();
 }
 
 void TExtText::SetValueCaption(const QString& caption) {
-  valueCaption_ = caption.left(kMaxTextLength);
+  valueCaption_ = caption.left(MaxTextLength);
   UpdateCaption();
 }
 

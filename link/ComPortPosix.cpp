@@ -32,7 +32,7 @@ int32_t comBaud = 0;               // its rate, for the read time-outs
 // A write that makes no progress for this long fails. A line without flow
 // control always drains at its rate, so only a stuck driver or a pseudo-
 // terminal nobody reads ever gets here; without it the program would hang.
-constexpr int kWriteStallLimitMs = 5000;
+constexpr int WriteStallLimitMs = 5000;
 
 // The termios code of a rate, or nothing when termios has none for it.
 std::optional<speed_t> TermiosSpeed(int32_t baud) {
@@ -199,7 +199,7 @@ void PosixPort::Close() {
 bool PosixPort::Read(void* buffer, int32_t count) {
   auto* bytes = static_cast<uint8_t*>(buffer);
   const long long totalMs =
-      kReadTotalTimeoutConstantMs + static_cast<long long>(count) * ReadTotalTimeoutMultiplier(comBaud);
+      ReadTotalTimeoutConstantMs + static_cast<long long>(count) * ReadTotalTimeoutMultiplier(comBaud);
   const Clock::time_point totalDeadline = Clock::now() + Milliseconds(totalMs);
   Clock::time_point deadline = totalDeadline;
   int32_t received = 0;
@@ -210,7 +210,7 @@ bool PosixPort::Read(void* buffer, int32_t count) {
     const ssize_t got = read(comFd, bytes + received, static_cast<size_t>(count - received));
     if (got > 0) {
       received += static_cast<int32_t>(got);
-      deadline = std::min(totalDeadline, Clock::now() + Milliseconds(kReadIntervalTimeoutMs));
+      deadline = std::min(totalDeadline, Clock::now() + Milliseconds(ReadIntervalTimeoutMs));
       continue;
     }
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
@@ -230,7 +230,7 @@ bool PosixPort::Write(const void* buffer, int32_t count) {
       continue;
     }
     if (put < 0 && errno == EINTR) continue;
-    if (put < 0 && errno == EAGAIN && WaitReady(POLLOUT, kWriteStallLimitMs)) continue;
+    if (put < 0 && errno == EAGAIN && WaitReady(POLLOUT, WriteStallLimitMs)) continue;
     break;
   }
   while (tcdrain(comFd) != 0 && errno == EINTR) {

@@ -16,14 +16,14 @@ bool ComRtsOn = false;
 
 namespace {
 
-constexpr std::array<int32_t, 15> kSupportedBaudRates = {110,   300,   600,   1200,  2400,   4800,   9600,  14400,
-                                                         19200, 38400, 56000, 57600, 115200, 128000, 256000};
+constexpr std::array<int32_t, 15> SupportedBaudRates = {110,   300,   600,   1200,  2400,   4800,   9600,  14400,
+                                                        19200, 38400, 56000, 57600, 115200, 128000, 256000};
 
 bool IsSupportedBaudRate(int32_t baud) {
-  return std::find(kSupportedBaudRates.begin(), kSupportedBaudRates.end(), baud) != kSupportedBaudRates.end();
+  return std::find(SupportedBaudRates.begin(), SupportedBaudRates.end(), baud) != SupportedBaudRates.end();
 }
 
-constexpr uint32_t kSettleDelayMs = 100;
+constexpr uint32_t SettleDelayMs = 100;
 
 }  // namespace
 
@@ -94,14 +94,14 @@ ComOpenResult OpenPath(const std::string& path, int32_t baud, bool dtrOn, bool r
   ComBaudRate = baud;
   if (const ComOpenResult opened = Device().Open(path, baud); !opened) return opened;
   ComPurge();
-  ComDelay(kSettleDelayMs);
+  ComDelay(SettleDelayMs);
   if (dtrOn) ComSetDtr();
   else ComClearDtr();
   if (rtsOn) ComSetRts();
   else ComClearRts();
   ComDtrOn = dtrOn;
   ComRtsOn = rtsOn;
-  ComDelay(kSettleDelayMs);
+  ComDelay(SettleDelayMs);
   return {ComOpenStatus::Opened, 0};
 }
 
@@ -124,11 +124,11 @@ ComOpenResult ComOpenDevice(const std::string& path, int32_t baud, bool dtrOn, b
 bool ComReopen() {
   if (!ComIsOpen()) return false;
   ComClose();
-  ComDelay(kSettleDelayMs);
+  ComDelay(SettleDelayMs);
   const bool reopened = openedPath.empty()
                             ? static_cast<bool>(ComOpen(ComPortNumber, ComBaudRate, ComDtrOn, ComRtsOn))
                             : static_cast<bool>(ComOpenDevice(openedPath, ComBaudRate, ComDtrOn, ComRtsOn));
   if (!reopened) return false;
-  ComDelay(kSettleDelayMs);
+  ComDelay(SettleDelayMs);
   return true;
 }

@@ -39,9 +39,9 @@ void MakeLineFormat(DCB& dcb, int32_t baud) {
 
 COMMTIMEOUTS ReadTimeouts(int32_t baud) {
   COMMTIMEOUTS timeouts{};
-  timeouts.ReadIntervalTimeout = kReadIntervalTimeoutMs;
+  timeouts.ReadIntervalTimeout = ReadIntervalTimeoutMs;
   timeouts.ReadTotalTimeoutMultiplier = ReadTotalTimeoutMultiplier(baud);
-  timeouts.ReadTotalTimeoutConstant = kReadTotalTimeoutConstantMs;
+  timeouts.ReadTotalTimeoutConstant = ReadTotalTimeoutConstantMs;
   timeouts.WriteTotalTimeoutMultiplier = 0;
   timeouts.WriteTotalTimeoutConstant = 0;
   return timeouts;

@@ -15,7 +15,7 @@ PortAccessAdvice AdviseOnRefusedPort(const std::string&) { return {}; }
 
 namespace {
 
-constexpr mode_t kGroupReadWrite = S_IRGRP | S_IWGRP;
+constexpr mode_t GroupReadWrite = S_IRGRP | S_IWGRP;
 
 bool ProcessIsInGroup(gid_t group) {
   if (getegid() == group) return true;
@@ -38,7 +38,7 @@ PortAccessAdvice AdviseOnRefusedPort(const std::string& path) {
   if (stat(path.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) return {};
   // The owner's bits decide for the owner, whatever the group may do.
   const bool groupDecides = status.st_uid != geteuid();
-  if (groupDecides && (status.st_mode & kGroupReadWrite) == kGroupReadWrite && !ProcessIsInGroup(status.st_gid))
+  if (groupDecides && (status.st_mode & GroupReadWrite) == GroupReadWrite && !ProcessIsInGroup(status.st_gid))
     return {PortAccessAdvice::Kind::JoinGroup, GroupName(status.st_gid)};
   return {PortAccessAdvice::Kind::AskAdministrator, {}};
 }

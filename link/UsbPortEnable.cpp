@@ -28,10 +28,10 @@
 
 namespace {
 
-constexpr uint32_t kWaitAfterDisableMs = 2000;
-constexpr uint32_t kWaitAfterEnableMs = 1100;
-constexpr int kStateEnable = 1;
-constexpr int kStateDisable = 2;
+constexpr uint32_t WaitAfterDisableMs = 2000;
+constexpr uint32_t WaitAfterEnableMs = 1100;
+constexpr int StateEnable = 1;
+constexpr int StateDisable = 2;
 
 void ShortPause() {
 #ifdef _WIN32
@@ -59,7 +59,7 @@ void PumpingWait(uint32_t ms) {
   });
 }
 
-uint32_t WaitAfter(int state) { return state == kStateDisable ? kWaitAfterDisableMs : kWaitAfterEnableMs; }
+uint32_t WaitAfter(int state) { return state == StateDisable ? WaitAfterDisableMs : WaitAfterEnableMs; }
 
 }  // namespace
 
@@ -70,11 +70,11 @@ void SetUsbClock(const UsbClock& clock) { Clock() = clock; }
 namespace {
 
 // The ports device class {4D36E978-E325-11CE-BFC1-08002BE10318}.
-const GUID kPortsClass = {0x4D36E978, 0xE325, 0x11CE, {0xBF, 0xC1, 0x08, 0x00, 0x2B, 0xE1, 0x03, 0x18}};
-constexpr char kAdapterHardwareId[] = "USB\\VID_04D8&PID_000A&REV_0001";
-constexpr DWORD kHardwareIdBufferSize = 500;
+const GUID PortsClass = {0x4D36E978, 0xE325, 0x11CE, {0xBF, 0xC1, 0x08, 0x00, 0x2B, 0xE1, 0x03, 0x18}};
+constexpr char AdapterHardwareId[] = "USB\\VID_04D8&PID_000A&REV_0001";
+constexpr DWORD HardwareIdBufferSize = 500;
 // Removable (0x04) together with surprise-removal-OK (0x80), and nothing else.
-constexpr DWORD kCapabilitiesLeftAlone = 0x84;
+constexpr DWORD CapabilitiesLeftAlone = 0x84;
 
 // The installer parameters carry no pointers, so their sizes are the same on
 // every target. The device record holds a pointer-sized field: 28 bytes on
@@ -93,7 +93,7 @@ bool FirstHardwareIdMatches(HDEVINFO list, SP_DEVINFO_DATA& device, std::vector<
                                          static_cast<DWORD>(buffer.size()), nullptr))
     return false;
   buffer.back() = 0;  // the first string ends at its NUL, or here at the latest
-  return std::strcmp(reinterpret_cast<const char*>(buffer.data()), kAdapterHardwareId) == 0;
+  return std::strcmp(reinterpret_cast<const char*>(buffer.data()), AdapterHardwareId) == 0;
 }
 
 // A device whose capabilities cannot be read is left alone.
@@ -102,7 +102,7 @@ bool ShouldRestart(HDEVINFO list, SP_DEVINFO_DATA& device) {
   if (!SetupDiGetDeviceRegistryPropertyA(list, &device, SPDRP_CAPABILITIES, nullptr,
                                          reinterpret_cast<PBYTE>(&capabilities), sizeof(capabilities), nullptr))
     return false;
-  return capabilities != kCapabilitiesLeftAlone;
+  return capabilities != CapabilitiesLeftAlone;
 }
 
 // Destroys the device list and forgets the current device however the run ends.
@@ -119,23 +119,23 @@ struct DeviceListGuard {
 void SetUsbSysfsRoot(const std::string&) {}
 
 void RestartUsbAdapter() {
-  HDEVINFO list = SetupDiGetClassDevsA(&kPortsClass, nullptr, nullptr, DIGCF_PRESENT);
+  HDEVINFO list = SetupDiGetClassDevsA(&PortsClass, nullptr, nullptr, DIGCF_PRESENT);
   if (list == INVALID_HANDLE_VALUE) return;
   DeviceListGuard guard{list};
-  std::vector<BYTE> buffer(kHardwareIdBufferSize);
+  std::vector<BYTE> buffer(HardwareIdBufferSize);
   SP_DEVINFO_DATA device{};
   device.cbSize = sizeof(device);
   for (DWORD index = 0; SetupDiEnumDeviceInfo(list, index, &device); ++index) {
     if (!FirstHardwareIdMatches(list, device, buffer) || !ShouldRestart(list, device)) continue;
     currentList = list;
     currentDevice = device;
-    SetAdapterState(kStateDisable);
-    SetAdapterState(kStateEnable);
+    SetAdapterState(StateDisable);
+    SetAdapterState(StateEnable);
   }
 }
 
 bool SetAdapterState(int state) {
-  if (currentList == INVALID_HANDLE_VALUE || (state != kStateDisable && state != kStateEnable)) return false;
+  if (currentList == INVALID_HANDLE_VALUE || (state != StateDisable && state != StateEnable)) return false;
   SP_PROPCHANGE_PARAMS params{};
   params.ClassInstallHeader.cbSize = sizeof(SP_CLASSINSTALL_HEADER);
   params.ClassInstallHeader.InstallFunction = DIF_PROPERTYCHANGE;
@@ -216,15 +216,15 @@ void RestartUsbAdapter() {
   CurrentDeviceGuard guard;
   for (const fs::path& adapter : AdaptersPresent()) {
     currentDevice = adapter;
-    if (SetAdapterState(kStateDisable)) SetAdapterState(kStateEnable);
+    if (SetAdapterState(StateDisable)) SetAdapterState(StateEnable);
   }
 }
 
 // Without the right to write `authorized` the device's state cannot change,
 // so there is nothing to wait for: no wait, and nothing is reported.
 bool SetAdapterState(int state) {
-  if (currentDevice.empty() || (state != kStateDisable && state != kStateEnable)) return false;
-  if (!WriteAttribute(currentDevice / "authorized", state == kStateDisable ? "0" : "1")) return false;
+  if (currentDevice.empty() || (state != StateDisable && state != StateEnable)) return false;
+  if (!WriteAttribute(currentDevice / "authorized", state == StateDisable ? "0" : "1")) return false;
   PumpingWait(WaitAfter(state));
   return true;
 }

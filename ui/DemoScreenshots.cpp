@@ -63,7 +63,7 @@ void ShowAbout(const QString& folder) {
 
 // Long enough for the live displays (250 ms) and the recording check (400 ms)
 // to show the recorder's values.
-constexpr int kWindowShownMs = 1500;
+constexpr int WindowShownMs = 1500;
 
 struct ShownWindow {
   const char* file;
@@ -78,7 +78,7 @@ void ShowPlain(QWidget* window) { window->show(); }
 // search) and the About window (saved last), in the order of creation. Each
 // is shown as the program shows it and hidden again without its closing
 // questions, so nothing is written to the recorder.
-const ShownWindow kWindows[] = {
+const ShownWindow Windows[] = {
     {"progress.png", []() -> QWidget* { return Progress_Form; },
      [] {
        Progress_Form->SetCaption("Чтение данных накопителя.");
@@ -124,14 +124,14 @@ const ShownWindow kWindows[] = {
 };
 
 void ShowWindowsFrom(std::size_t index, const QString& folder) {
-  if (index == std::size(kWindows)) {
+  if (index == std::size(Windows)) {
     ShowAbout(folder);
     return;
   }
-  const ShownWindow& shown = kWindows[index];
+  const ShownWindow& shown = Windows[index];
   shown.show();
-  QTimer::singleShot(kWindowShownMs, Form1, [index, folder] {
-    const ShownWindow& current = kWindows[index];
+  QTimer::singleShot(WindowShownMs, Form1, [index, folder] {
+    const ShownWindow& current = Windows[index];
     Save(current.window(), folder, QString::fromLatin1(current.file));
     current.hide();
     ShowWindowsFrom(index + 1, folder);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kLiveInterval = 250;
+constexpr int LiveInterval = 250;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ TExtText* MakeDisplay(QWidget* parent, const QRect& geometry, const char* patter
 TExtText* MakeLiveDisplay(QWidget* parent, const QRect& geometry, const char* pattern, int fontPixels) {
   TExtText* display = MakeDisplay(parent, geometry, pattern, 0, fontPixels);
   display->setEnabled(false);
-  display->SetQueryInterval(kLiveInterval);
+  display->SetQueryInterval(LiveInterval);
   display->SetAutoQuery(true);
   return display;
 }

@@ -9,24 +9,24 @@
 namespace {
 
 // The windows' font: MS Sans Serif 8 points, 11 pixels high at 96 dpi.
-constexpr int kWindowFontPixels = 11;
+constexpr int WindowFontPixels = 11;
 
 #ifdef Q_OS_WIN
 // Windows has the fonts themselves. MS Sans Serif is a bitmap font of a few
 // sizes; Microsoft Sans Serif, its outline cut with the same widths, stands
 // in where a size or a scaled screen has no bitmap. Fixedsys comes in one
 // size, 9 points: 8 × 15 pixel cells.
-constexpr int kFixedsysPoints = 9;
+constexpr int FixedsysPoints = 9;
 
 void InstallSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Microsoft Sans Serif")});
 }
 
-void SizeFixedsys(QFont& font) { font.setPointSize(kFixedsysPoints); }
+void SizeFixedsys(QFont& font) { font.setPointSize(FixedsysPoints); }
 #else
 // Fixedsys' character cell is 8 × 15 pixels; Liberation Mono of 13 pixels
 // advances 8 pixels a character.
-constexpr int kFixedsysPixels = 13;
+constexpr int FixedsysPixels = 13;
 
 // Liberation Sans has Arial's widths, Liberation Mono Courier New's; MS
 // Sans Serif's texts take about the room of Arial's.
@@ -38,7 +38,7 @@ void InstallSubstitutes() {
   for (const char* name : {"Courier New", "Fixedsys"}) QFont::insertSubstitutions(QString::fromLatin1(name), mono);
 }
 
-void SizeFixedsys(QFont& font) { font.setPixelSize(kFixedsysPixels); }
+void SizeFixedsys(QFont& font) { font.setPixelSize(FixedsysPixels); }
 #endif
 
 }  // namespace
@@ -48,7 +48,7 @@ void SizeFixedsys(QFont& font) { font.setPixelSize(kFixedsysPixels); }
 void UseDesignFonts() {
   InstallSubstitutes();
   QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(kWindowFontPixels);
+  font.setPixelSize(WindowFontPixels);
   QApplication::setFont(font);
 }
 

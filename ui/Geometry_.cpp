@@ -24,37 +24,36 @@
 
 namespace {
 
-const char* const kImpossibleTriangle = "Такой треугольник невозможен !";
-const char* const kAnglePattern = "##0.0°";
+const char* const ImpossibleTriangle = "Такой треугольник невозможен !";
+const char* const AnglePattern = "##0.0°";
 
-constexpr int kRowHeight = 25;
-constexpr int kValueFontPixels = 21;
-constexpr int kColumnLeft[3] = {110, 226, 342};
-constexpr int kColumnWidth = 114;
+constexpr int RowHeight = 25;
+constexpr int ColumnLeft[3] = {110, 226, 342};
+constexpr int ColumnWidth = 114;
 // The hidden controls lie right of the client area; they are never shown.
-constexpr int kHiddenLeft = 480;
+constexpr int HiddenLeft = 480;
 
-const SpinEditDesign kReachDesign{"#####0.00 m", 0.00001L, 100, 0.01L};
-const SpinEditDesign kCapacityDesign{"#####0.00 T", 0.00001L, 100, 0.01L};
-const SpinEditDesign kSideDesign{"#####0.00 m", -1, 10000, 0.01L};
-const SpinEditDesign kAngleDesign{kAnglePattern, 0.000001L, 90, 0.1L};
-const SpinEditDesign kVyletNormDesign{"#####0.00 m", 0.00001L, 20, 0.01L};
-const SpinEditDesign kVyletOffsetDesign{"#####0.00 m", 0.00001L, 10000, 0.01L};
-const SpinEditDesign kSensitivityDesign{"#####0.000", -10, 10, 0.005L};
+const SpinEditDesign ReachDesign{"#####0.00 m", 0.00001L, 100, 0.01L};
+const SpinEditDesign CapacityDesign{"#####0.00 T", 0.00001L, 100, 0.01L};
+const SpinEditDesign SideDesign{"#####0.00 m", -1, 10000, 0.01L};
+const SpinEditDesign AngleDesign{AnglePattern, 0.000001L, 90, 0.1L};
+const SpinEditDesign VyletNormDesign{"#####0.00 m", 0.00001L, 20, 0.01L};
+const SpinEditDesign VyletOffsetDesign{"#####0.00 m", 0.00001L, 10000, 0.01L};
+const SpinEditDesign SensitivityDesign{"#####0.000", -10, 10, 0.005L};
 
 TSpinExtEdit* MakeTableEdit(QWidget* parent, int column, int top, SpinEditDesign design, int valueAdr) {
   design.valueAdr = valueAdr;
-  TSpinExtEdit* edit = MakeSpinEdit(parent, QRect(kColumnLeft[column], top, kColumnWidth, kRowHeight), design);
-  SetValueFont(edit, false, kValueFontPixels);
+  TSpinExtEdit* edit = MakeSpinEdit(parent, QRect(ColumnLeft[column], top, ColumnWidth, RowHeight), design);
+  SetValueFont(edit, false, ValueFontPixels);
   return edit;
 }
 
 QLabel* MakeColumnCaption(const char* caption, QWidget* parent, int column, int top) {
-  return MakeWrappedLabel(caption, parent, QRect(kColumnLeft[column], top, kColumnWidth, 16), Qt::AlignCenter);
+  return MakeWrappedLabel(caption, parent, QRect(ColumnLeft[column], top, ColumnWidth, 16), Qt::AlignCenter);
 }
 
 TSpinExtEdit* MakeHiddenEdit(QWidget* parent, int top, const SpinEditDesign& design) {
-  TSpinExtEdit* edit = MakeSpinEdit(parent, QRect(kHiddenLeft, top, kColumnWidth, kRowHeight), design);
+  TSpinExtEdit* edit = MakeSpinEdit(parent, QRect(HiddenLeft, top, ColumnWidth, RowHeight), design);
   edit->setVisible(false);
   return edit;
 }
@@ -80,16 +79,16 @@ TGeometry_Form::TGeometry_Form() : TDialogWindow("Geometry_Form", "Грузоп�
   Label2 = MakeColumnCaption("Сред.", GroupBox1, 1, 12);
   Label3 = MakeColumnCaption("Макс.", GroupBox1, 2, 12);
   Label7 = MakeLabel("Вылет", GroupBox1, 8, 36);
-  Dl_min = MakeTableEdit(GroupBox1, 0, 30, kReachDesign, PointOffsets[0]);
-  Dl_mid = MakeTableEdit(GroupBox1, 1, 30, kReachDesign, PointOffsets[1]);
-  Dl_max = MakeTableEdit(GroupBox1, 2, 30, kReachDesign, PointOffsets[2]);
+  Dl_min = MakeTableEdit(GroupBox1, 0, 30, ReachDesign, PointOffsets[0]);
+  Dl_mid = MakeTableEdit(GroupBox1, 1, 30, ReachDesign, PointOffsets[1]);
+  Dl_max = MakeTableEdit(GroupBox1, 2, 30, ReachDesign, PointOffsets[2]);
   Label11 = MakeColumnCaption("Макс.", GroupBox1, 0, 66);
   Label10 = MakeColumnCaption("Сред.", GroupBox1, 1, 66);
   Label9 = MakeColumnCaption("Мин.", GroupBox1, 2, 66);
   Label8 = MakeLabel("Грузоподъемность", GroupBox1, 8, 90);
-  SpinExtEdit1 = MakeTableEdit(GroupBox1, 0, 84, kCapacityDesign, PointOffsets[0]);
-  SpinExtEdit2 = MakeTableEdit(GroupBox1, 1, 84, kCapacityDesign, PointOffsets[1]);
-  SpinExtEdit3 = MakeTableEdit(GroupBox1, 2, 84, kCapacityDesign, PointOffsets[2]);
+  SpinExtEdit1 = MakeTableEdit(GroupBox1, 0, 84, CapacityDesign, PointOffsets[0]);
+  SpinExtEdit2 = MakeTableEdit(GroupBox1, 1, 84, CapacityDesign, PointOffsets[1]);
+  SpinExtEdit3 = MakeTableEdit(GroupBox1, 2, 84, CapacityDesign, PointOffsets[2]);
   for (TSpinExtEdit* reach : {Dl_min, Dl_mid, Dl_max}) {
     reach->onInit = [this](TValueControl& s, int q, int a, Extended& v) { Dl_minInit(s, q, a, v); };
     reach->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { Dl_minChangeValue(s, o, n); };
@@ -102,12 +101,12 @@ TGeometry_Form::TGeometry_Form() : TDialogWindow("Geometry_Form", "Грузоп�
   Button1 = MakeButton("ЗАКРЫТЬ", this, QRect(190, 180, 96, 27));
 
   // ---- Hidden controls ----
-  A = MakeHiddenEdit(this, 0, kSideDesign);
-  B = MakeHiddenEdit(this, 30, kSideDesign);
-  C = MakeHiddenEdit(this, 60, kSideDesign);
-  Alpha = MakeHiddenEdit(this, 90, kAngleDesign);
-  Vylet_Norm = MakeHiddenEdit(this, 120, kVyletNormDesign);
-  Vylet_0 = MakeHiddenEdit(this, 150, kVyletOffsetDesign);
+  A = MakeHiddenEdit(this, 0, SideDesign);
+  B = MakeHiddenEdit(this, 30, SideDesign);
+  C = MakeHiddenEdit(this, 60, SideDesign);
+  Alpha = MakeHiddenEdit(this, 90, AngleDesign);
+  Vylet_Norm = MakeHiddenEdit(this, 120, VyletNormDesign);
+  Vylet_0 = MakeHiddenEdit(this, 150, VyletOffsetDesign);
   BindTriangleField(A, CylinderSideAAddr);
   BindTriangleField(B, CylinderSideBAddr);
   BindTriangleField(C, CylinderSideCAddr);
@@ -117,27 +116,27 @@ TGeometry_Form::TGeometry_Form() : TDialogWindow("Geometry_Form", "Грузоп�
   Vylet_0->onInit = [](TValueControl&, int, int, Extended& v) { v = -GetValue(ReachOffsetAddr); };
   Vylet_0->onChangeValue = [](TValueControl&, Extended, Extended n) { SetValue(ReachOffsetAddr, -n); };
 
-  GroupBox2 = MakeGroupBox("Матрица чуствит.", this, QRect(kHiddenLeft, 180, 340, 100));
+  GroupBox2 = MakeGroupBox("Матрица чуствит.", this, QRect(HiddenLeft, 180, 340, 100));
   TSpinExtEdit** cells[SensitivityCellCount] = {&S_min_min, &S_mid_min, &S_max_min, &S_min_mid, &S_mid_mid,
                                                 &S_max_mid, &S_min_max, &S_mid_max, &S_max_max};
   for (std::size_t i = 0; i < SensitivityCellCount; ++i) {
-    SpinEditDesign design = kSensitivityDesign;
+    SpinEditDesign design = SensitivityDesign;
     design.valueAdr = SensitivityValueAdr(i);
     const QRect place(8 + 110 * static_cast<int>(SensitivityReachPoint(i)),
-                      16 + 27 * static_cast<int>(SensitivityAnglePoint(i)), 104, kRowHeight);
+                      16 + 27 * static_cast<int>(SensitivityAnglePoint(i)), 104, RowHeight);
     *cells[i] = MakeSpinEdit(GroupBox2, place, design);
     (*cells[i])->onInit = [this](TValueControl& s, int q, int a, Extended& v) { S_min_minInit(s, q, a, v); };
     (*cells[i])->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { S_min_minChangeValue(s, o, n); };
   }
   GroupBox2->setVisible(false);
 
-  GroupBox3 = MakeGroupBox("Угол", this, QRect(kHiddenLeft, 290, 340, 70));
+  GroupBox3 = MakeGroupBox("Угол", this, QRect(HiddenLeft, 290, 340, 70));
   Label4 = MakeColumnCaption("Мин.", GroupBox3, 0, 14);
   Label5 = MakeColumnCaption("Сред.", GroupBox3, 1, 14);
   Label6 = MakeColumnCaption("Макс.", GroupBox3, 2, 14);
-  Ug_min = MakeTableEdit(GroupBox3, 0, 34, kAngleDesign, AnglePointOffsets[0]);
-  Ug_mid = MakeTableEdit(GroupBox3, 1, 34, kAngleDesign, AnglePointOffsets[1]);
-  Ug_max = MakeTableEdit(GroupBox3, 2, 34, kAngleDesign, AnglePointOffsets[2]);
+  Ug_min = MakeTableEdit(GroupBox3, 0, 34, AngleDesign, AnglePointOffsets[0]);
+  Ug_mid = MakeTableEdit(GroupBox3, 1, 34, AngleDesign, AnglePointOffsets[1]);
+  Ug_max = MakeTableEdit(GroupBox3, 2, 34, AngleDesign, AnglePointOffsets[2]);
   for (TSpinExtEdit* angle : {Ug_min, Ug_mid, Ug_max}) {
     angle->onInit = [this](TValueControl& s, int q, int a, Extended& v) { Ug_minInit(s, q, a, v); };
     angle->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { Ug_minChangeValue(s, o, n); };
@@ -146,11 +145,11 @@ TGeometry_Form::TGeometry_Form() : TDialogWindow("Geometry_Form", "Грузоп�
 
   RadioButton1 = new QRadioButton(QStringLiteral("Телескопируемая  стрела"), this);
   RadioButton2 = new QRadioButton(QStringLiteral("Стрела постоянной длины"), this);
-  RadioButton1->setGeometry(kHiddenLeft, 370, 200, 20);
-  RadioButton2->setGeometry(kHiddenLeft, 392, 200, 20);
+  RadioButton1->setGeometry(HiddenLeft, 370, 200, 20);
+  RadioButton2->setGeometry(HiddenLeft, 392, 200, 20);
   RadioButton1->setVisible(false);
   RadioButton2->setVisible(false);
-  GroupBox4 = MakeGroupBox("Измерение азимута", this, QRect(kHiddenLeft, 420, 200, 60));
+  GroupBox4 = MakeGroupBox("Измерение азимута", this, QRect(HiddenLeft, 420, 200, 60));
   RadioButton3 = new QRadioButton(QStringLiteral("есть"), GroupBox4);
   RadioButton4 = new QRadioButton(QStringLiteral("нет"), GroupBox4);
   RadioButton3->setGeometry(8, 18, 80, 20);
@@ -233,7 +232,7 @@ void TGeometry_Form::RecomputeSensitivity() {
   const SensitivityCellRule rule{S_min_min->ValueMin(), S_min_min->ValueMax()};
   const std::optional<SensitivityMatrix> cells = ::RecomputeSensitivity(in, rule);
   if (!cells) {
-    UI().ShowMessage(kImpossibleTriangle);
+    UI().ShowMessage(ImpossibleTriangle);
     return;
   }
   for (std::size_t i = 0; i < SensitivityCellCount; ++i) SensitivityCell(i)->SetValue((*cells)[i]);
@@ -282,7 +281,7 @@ void TGeometry_Form::Button1Click() { close(); }
 void TGeometry_Form::FormShow() {
   const bool dirty = SettingsDirty;
   const bool changed = SettingsChanged;
-  for (TSpinExtEdit* angle : {Alpha, Ug_min, Ug_mid, Ug_max}) angle->SetValueFormat(QString::fromUtf8(kAnglePattern));
+  for (TSpinExtEdit* angle : {Alpha, Ug_min, Ug_mid, Ug_max}) angle->SetValueFormat(QString::fromUtf8(AnglePattern));
   TSpinExtEdit::InitAll(this);
   if (ImageByte(WindSensorAddr) != 0) RadioButton3->setChecked(true);
   else RadioButton4->setChecked(true);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const SpinEditDesign kRatioDesign{"#####0.00 ", 0.000001L, 1, 0.01L};
+const SpinEditDesign RatioDesign{"#####0.00 ", 0.000001L, 1, 0.01L};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ TGidro_Form::TGidro_Form() : TDialogWindow("Gidro_Form", "Гидроцилинд
   CheckBox1 = new QCheckBox(QStringLiteral("Компенсировать давление в штоке"), this);
   CheckBox1->setGeometry(8, 6, 249, 20);
   Label25 = MakeLabel("Шток /поршень:", this, 8, 38);
-  SpinExtEdit19 = MakeSpinEdit(this, QRect(120, 32, 137, 25), kRatioDesign);
+  SpinExtEdit19 = MakeSpinEdit(this, QRect(120, 32, 137, 25), RatioDesign);
   SpinExtEdit19->setEnabled(false);
   SpinExtEdit19->onInit = [this](TValueControl& s, int q, int a, Extended& v) { SpinExtEdit19Init(s, q, a, v); };
   SpinExtEdit19->onChangeValue = [this](TValueControl& s, Extended o, Extended n) {

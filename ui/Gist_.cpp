@@ -27,32 +27,32 @@
 
 namespace {
 
-constexpr int kClientWidth = 612, kClientHeight = 464;
-constexpr int kTimerInterval = 400;
+constexpr int ClientWidth = 612, ClientHeight = 464;
+constexpr int TimerInterval = 400;
 
 // The statistics page.
-const QRect kLabel3Rect(8, 4, 300, 20);
-const QRect kChartRect(4, 24, 596, 334);
-const QRect kLabel1Rect(8, 362, 140, 34), kStaticText1Rect(152, 364, 150, 28);
-const QRect kLabel2Rect(8, 398, 140, 34), kStaticText2Rect(152, 400, 150, 28);
-constexpr int kStaticTextPixels = 16;
-const QRect kCloseRect(496, 400, 100, 28);
+const QRect Label3Rect(8, 4, 300, 20);
+const QRect ChartRect(4, 24, 596, 334);
+const QRect Label1Rect(8, 362, 140, 34), StaticText1Rect(152, 364, 150, 28);
+const QRect Label2Rect(8, 398, 140, 34), StaticText2Rect(152, 400, 150, 28);
+constexpr int StaticTextPixels = 16;
+const QRect CloseRect(496, 400, 100, 28);
 
 // The log page.
-const QRect kGridRect(4, 4, 596, 390);
-constexpr std::array<int, LogColumnCount> kColumnWidths = {138, 58, 55, 50, 51, 57, 163};
-constexpr int kGridRowHeight = 20;
-constexpr int kGridFontPixels = 11;
+const QRect GridRect(4, 4, 596, 390);
+constexpr std::array<int, LogColumnCount> ColumnWidths = {138, 58, 55, 50, 51, 57, 163};
+constexpr int GridRowHeight = 20;
+constexpr int GridFontPixels = 11;
 // The grid shows the last rows: the top row is this many rows above its end.
-constexpr int kRowsShown = 18;
+constexpr int RowsShown = 18;
 
 // Thirteen class labels fit under their bars in this size.
-constexpr int kChartLabelPixels = 11;
-constexpr double kChartDepth = 0.05;    // the 3-D depth, a share of the plot's width
-const QColor kNormalBars(0, 128, 0);    // green
-const QColor kOverloadBars(255, 0, 0);  // red
-const QColor kHighLoadText(255, 0, 0);
-const QColor kLoadText(0, 0, 0);
+constexpr int ChartLabelPixels = 11;
+constexpr double ChartDepth = 0.05;    // the 3-D depth, a share of the plot's width
+const QColor NormalBars(0, 128, 0);    // green
+const QColor OverloadBars(255, 0, 0);  // red
+const QColor HighLoadText(255, 0, 0);
+const QColor LoadText(0, 0, 0);
 
 void SetTextColor(QLabel* label, const QColor& color) {
   QPalette palette = label->palette();
@@ -65,7 +65,7 @@ QLabel* MakeCountDisplay(QWidget* parent, const QRect& geometry) {
   display->setGeometry(geometry);
   display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  SetValueFont(display, true, kStaticTextPixels);
+  SetValueFont(display, true, StaticTextPixels);
   return display;
 }
 
@@ -82,42 +82,42 @@ struct FlagScope {
 
 }  // namespace
 
-TGist_Form::TGist_Form() : TDialogWindow("Gist_Form", "проверка регистрации параметров", kClientWidth, kClientHeight) {
+TGist_Form::TGist_Form() : TDialogWindow("Gist_Form", "проверка регистрации параметров", ClientWidth, ClientHeight) {
   PageControl1 = new QTabWidget(this);
-  PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
+  PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
   BuildStatisticsPage();
   BuildLogPage();
   PageControl1->setCurrentWidget(TabSheet1);
 
   Timer1 = new QTimer(this);
-  Timer1->setInterval(kTimerInterval);
+  Timer1->setInterval(TimerInterval);
   connect(Timer1, &QTimer::timeout, this, &TGist_Form::Timer1Timer);
 }
 
 void TGist_Form::BuildStatisticsPage() {
   TabSheet1 = new QWidget;
   PageControl1->addTab(TabSheet1, QStringLiteral("Статистическая информация"));
-  Label3 = MakeLabel("Текущая загрузка ", TabSheet1, kLabel3Rect.x(), kLabel3Rect.y(), true);
-  Label3->setGeometry(kLabel3Rect);
+  Label3 = MakeLabel("Текущая загрузка ", TabSheet1, Label3Rect.x(), Label3Rect.y(), true);
+  Label3->setGeometry(Label3Rect);
   BuildChart();
-  Label1 = MakeWrappedLabel("Общее количество                     циклов", TabSheet1, kLabel1Rect,
+  Label1 = MakeWrappedLabel("Общее количество                     циклов", TabSheet1, Label1Rect,
                             Qt::AlignLeft | Qt::AlignVCenter);
-  StaticText1 = MakeCountDisplay(TabSheet1, kStaticText1Rect);
-  Label2 = MakeWrappedLabel("Характеристическое                            число", TabSheet1, kLabel2Rect,
+  StaticText1 = MakeCountDisplay(TabSheet1, StaticText1Rect);
+  Label2 = MakeWrappedLabel("Характеристическое                            число", TabSheet1, Label2Rect,
                             Qt::AlignLeft | Qt::AlignVCenter);
-  StaticText2 = MakeCountDisplay(TabSheet1, kStaticText2Rect);
-  Button1 = MakeButton("ЗАКРЫТЬ", TabSheet1, kCloseRect);
+  StaticText2 = MakeCountDisplay(TabSheet1, StaticText2Rect);
+  Button1 = MakeButton("ЗАКРЫТЬ", TabSheet1, CloseRect);
   connect(Button1, &QPushButton::clicked, this, &TGist_Form::Button1Click);
 }
 
 HistogramAxis HistogramCountAxis(double highest) {
-  constexpr int kMostSteps = 5;
+  constexpr int MostSteps = 5;
   const double wanted = std::max(1.0, highest * 1.15);  // room for the mark above the highest bar
   double step = 1;
-  for (double power = 1; wanted / step > kMostSteps; power *= 10) {
+  for (double power = 1; wanted / step > MostSteps; power *= 10) {
     for (double multiple : {1.0, 2.0, 5.0}) {
       step = multiple * power;
-      if (wanted / step <= kMostSteps) break;
+      if (wanted / step <= MostSteps) break;
     }
   }
   const double steps = std::ceil(wanted / step);
@@ -131,9 +131,9 @@ ChartScale HistogramCountScale(double highest) {
 
 void TGist_Form::BuildChart() {
   Chart1 = new TBarChartView(TabSheet1);
-  Chart1->setGeometry(kChartRect);
+  Chart1->setGeometry(ChartRect);
   QFont labelFont = Chart1->font();
-  labelFont.setPixelSize(kChartLabelPixels);
+  labelFont.setPixelSize(ChartLabelPixels);
   Chart1->Style.font = labelFont;
   connect(Chart1, &TBarChartView::DoubleClicked, this, &TGist_Form::Chart1DblClick);
   ResetChart();
@@ -143,10 +143,10 @@ void TGist_Form::BuildLogPage() {
   TabSheet2 = new QWidget;
   PageControl1->addTab(TabSheet2, QStringLiteral("Оперативная информация"));
   StringGrid1 = new QTableWidget(1, LogColumnCount, TabSheet2);
-  StringGrid1->setGeometry(kGridRect);
+  StringGrid1->setGeometry(GridRect);
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(kGridFontPixels);
+  font.setPixelSize(GridFontPixels);
   StringGrid1->setFont(font);
   StringGrid1->horizontalHeader()->setFont(font);
   StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -154,10 +154,10 @@ void TGist_Form::BuildLogPage() {
   StringGrid1->horizontalHeader()->setHighlightSections(false);
   StringGrid1->verticalHeader()->hide();
   StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
-  StringGrid1->horizontalHeader()->setFixedHeight(kGridRowHeight);
+  StringGrid1->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+  StringGrid1->horizontalHeader()->setFixedHeight(GridRowHeight);
   for (int c = 0; c < LogColumnCount; ++c) {
-    StringGrid1->setColumnWidth(c, kColumnWidths[std::size_t(c)]);
+    StringGrid1->setColumnWidth(c, ColumnWidths[std::size_t(c)]);
     const std::string& header = LogColumnHeaders()[std::size_t(c)];
     StringGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromStdString(header)));
   }
@@ -171,7 +171,7 @@ void TGist_Form::BuildLogPage() {
   StringGrid1->viewport()->installEventFilter(this);
   StringGrid1->horizontalHeader()->viewport()->installEventFilter(this);
 
-  Button2 = MakeButton("ЗАКРЫТЬ", TabSheet2, kCloseRect);
+  Button2 = MakeButton("ЗАКРЫТЬ", TabSheet2, CloseRect);
   connect(Button2, &QPushButton::clicked, this, &TGist_Form::Button2Click);
 }
 
@@ -212,7 +212,7 @@ void TGist_Form::ResetChart() {
   for (int k = 0; k < HistogramClassCount; ++k) {
     chart.values.push_back(0);
     chart.labels.push_back(QString::fromStdString(HistogramLabel(k)));
-    chart.colours.push_back(HistogramClassOverload(k) ? kOverloadBars : kNormalBars);
+    chart.colours.push_back(HistogramClassOverload(k) ? OverloadBars : NormalBars);
   }
   chart.scale = HistogramCountScale(0);
   // Counts "#,##0", grouped as the system groups thousands.
@@ -220,7 +220,7 @@ void TGist_Form::ResetChart() {
   chart.axes.right = GroupedWholeNumber;
   chart.markText = GroupedWholeNumber;
   chart.barWidth = 1;
-  chart.depthShare = kChartDepth;
+  chart.depthShare = ChartDepth;
   Chart1->SetChart(chart);
 }
 
@@ -228,7 +228,7 @@ void TGist_Form::SetBarValue(int histogramClass, uint32_t count) { Chart1->SetVa
 
 void TGist_Form::RefreshStatistics() {
   if (const auto load = ReadCurrentLoad()) {
-    SetTextColor(Label3, CurrentLoadHigh(*load) ? kHighLoadText : kLoadText);
+    SetTextColor(Label3, CurrentLoadHigh(*load) ? HighLoadText : LoadText);
     Label3->setText(QString::fromStdString(CurrentLoadCaption(*load)));
   }
   for (int k = 0; k < HistogramClassCount; ++k) {
@@ -274,7 +274,7 @@ void TGist_Form::ShowLogRecord() {
 
 void TGist_Form::ScrollToLastRows() {
   // The recorder's grid counts its header as row 0; the top record row is 1.
-  const int topGridRow = std::max(1, RowCount() - kRowsShown);
+  const int topGridRow = std::max(1, RowCount() - RowsShown);
   StringGrid1->doItemsLayout();  // the scroll range must know the row just added
   StringGrid1->scrollTo(StringGrid1->model()->index(topGridRow - 1, 0), QAbstractItemView::PositionAtTop);
 }

@@ -26,9 +26,9 @@ namespace {
 // and writing.
 constexpr std::array<int, ServiceInfoSlots.size()> ServiceInfoSlotEdits = {1, 2, 9, 3, 4, 8, 5, 6, 7};
 
-const char* const kClearQuestion = "Служебная информация будет удалена, продолжить?";
-const char* const kConfirmQuestion = "Вы уверены в правильности служебной информации?";
-const char* const kIncompleteMessage = "Служебная информация неполная!";
+const char* const ClearQuestion = "Служебная информация будет удалена, продолжить?";
+const char* const ConfirmQuestion = "Вы уверены в правильности служебной информации?";
+const char* const IncompleteMessage = "Служебная информация неполная!";
 
 QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry) {
   auto* edit = new QLineEdit(parent);
@@ -125,7 +125,7 @@ void TInfo_Form::FormShow() {
 void TInfo_Form::EditChange() { InfoChanged = true; }
 
 void TInfo_Form::Button2Click() {
-  if (UI().AskYesNo(kClearQuestion) != Answer::Yes) return;
+  if (UI().AskYesNo(ClearQuestion) != Answer::Yes) return;
   for (QLineEdit* edit : edits_) edit->clear();
   InfoChanged = true;  // emptying counts as a change even where a field was empty already
 }
@@ -153,12 +153,12 @@ void TInfo_Form::closeEvent(QCloseEvent* event) {
 void TInfo_Form::FormCloseQuery() {
   bool confirmed = false;
   if (ServiceInfoComplete()) {
-    if (UI().AskYesNo(kConfirmQuestion) == Answer::Yes) {
+    if (UI().AskYesNo(ConfirmQuestion) == Answer::Yes) {
       if (SettingsDirty && UI().AskYesNo(PendingWriteQuestion) == Answer::Yes) WriteSettingsToRecorder();
       confirmed = true;
     }
   } else {
-    UI().ShowMessage(kIncompleteMessage);
+    UI().ShowMessage(IncompleteMessage);
   }
   WriteByte(msStorage, StorageServiceInfoStateAddr, confirmed ? ServiceInfoConfirmed : ServiceInfoNotConfirmed);
   if (Form1) Form1->Button11->setEnabled(confirmed);

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kLengthFontPixels = 20;
+constexpr int LengthFontPixels = 20;
 
-const ThreePointDesign kDesign{
+const ThreePointDesign Design{
     "Just_Dlina_Form",
     "Юстировка вылета",
     419,
@@ -24,10 +24,10 @@ const ThreePointDesign kDesign{
 
 }  // namespace
 
-TJust_Dlina_Form::TJust_Dlina_Form() : TGeometryPointsCalibrationForm(kDesign, PointOffsets) {
+TJust_Dlina_Form::TJust_Dlina_Form() : TGeometryPointsCalibrationForm(Design, PointOffsets) {
   // "  100.00 m " is wider than the column at 21 pixels, in the designed
   // width of the dialog.
-  for (TExtText* display : {Y, Y1, Y2, Y3}) SetValueFont(display, false, kLengthFontPixels);
+  for (TExtText* display : {Y, Y1, Y2, Y3}) SetValueFont(display, false, LengthFontPixels);
 }
 
 void TJust_Dlina_Form::ExtText1Query(TValueControl&, int, int, Extended& Value) {

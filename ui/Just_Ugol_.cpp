@@ -12,21 +12,21 @@
 
 namespace {
 
-const char* const kAnglePattern = "##0.0°";
-constexpr int kPictureSize = 24;
-constexpr int kPointFontPixels = 17;
+const char* const AnglePattern = "##0.0°";
+constexpr int PictureSize = 24;
+constexpr int PointFontPixels = 17;
 
-const ThreePointDesign kDesign{
+const ThreePointDesign Design{
     "Just_Ugol_Form",
     "Юстировка угла стрелы",
     419,
     182,
     "Угол стрелы:",
-    kAnglePattern,
+    AnglePattern,
     "Вы уверены в правильности угла стрелы ?",
     AngleVoltsAddr,
     1000,
-    8 + kPictureSize + 4,
+    8 + PictureSize + 4,
 };
 
 }  // namespace
@@ -50,13 +50,13 @@ QPixmap BoomAnglePicture(const QSize& size) {
   return picture;
 }
 
-TJust_Ugol_Form::TJust_Ugol_Form() : TGeometryPointsCalibrationForm(kDesign, AnglePointOffsets) {
+TJust_Ugol_Form::TJust_Ugol_Form() : TGeometryPointsCalibrationForm(Design, AnglePointOffsets) {
   Image1 = new QLabel(this);
-  Image1->setGeometry(8, 8, kPictureSize, kPictureSize);
+  Image1->setGeometry(8, 8, PictureSize, PictureSize);
   Image1->setPixmap(BoomAnglePicture(Image1->size()));
   // The angle sensor's points go up to " 1000.00 V", wider than the column
   // at 21 pixels in the designed width of the dialog.
-  for (TSpinExtEdit* edit : {X1, X2, X3}) SetValueFont(edit, false, kPointFontPixels);
+  for (TSpinExtEdit* edit : {X1, X2, X3}) SetValueFont(edit, false, PointFontPixels);
 }
 
 void TJust_Ugol_Form::ExtText1Query(TValueControl&, int, int, Extended& Value) {
@@ -65,6 +65,6 @@ void TJust_Ugol_Form::ExtText1Query(TValueControl&, int, int, Extended& Value) {
 }
 
 void TJust_Ugol_Form::SetShowPatterns() {
-  const QString pattern = QString::fromUtf8(kAnglePattern);
+  const QString pattern = QString::fromUtf8(AnglePattern);
   for (TExtText* display : {Y, Y1, Y2, Y3}) display->SetValueFormat(pattern);
 }

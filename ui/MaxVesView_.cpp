@@ -15,17 +15,17 @@
 
 namespace {
 
-constexpr int kChartWidth = 629;
-constexpr int kChartHeight = 433;
+constexpr int ChartWidth = 629;
+constexpr int ChartHeight = 433;
 // The chart's top and bottom margins, 8 % and 6 % of its height.
-constexpr int kTopMargin = kChartHeight * 8 / 100;
-constexpr int kBottomMargin = kChartHeight * 6 / 100;
-constexpr int kSideMargin = 8;
-constexpr int kMarkerWidth = 2 * LoadMarkerHalfWidth + 1;
-constexpr int kTickMs = 300;
-constexpr int kCurveWidth = 4;
+constexpr int TopMargin = ChartHeight * 8 / 100;
+constexpr int BottomMargin = ChartHeight * 6 / 100;
+constexpr int SideMargin = 8;
+constexpr int MarkerWidth = 2 * LoadMarkerHalfWidth + 1;
+constexpr int TickMs = 300;
+constexpr int CurveWidth = 4;
 // About this many steps on each axis.
-constexpr int kCapacitySteps = 8, kReachSteps = 10;
+constexpr int CapacitySteps = 8, ReachSteps = 10;
 
 // An axis range that a chart can draw: a span of at least some width.
 std::pair<double, double> DrawableRange(Extended low, Extended high) {
@@ -60,22 +60,22 @@ void TShape::paintEvent(QPaintEvent*) {
 
 TMaxVesView_Form::TMaxVesView_Form() : TDialogWindow("MaxVesView_Form", "Загрузка крана", 629, 471) {
   Chart1 = new TCurveChartView(this);
-  Chart1->setGeometry(0, 0, kChartWidth, kChartHeight);
-  Chart1->Margins = QMargins(kSideMargin, kTopMargin, kSideMargin, kBottomMargin);
+  Chart1->setGeometry(0, 0, ChartWidth, ChartHeight);
+  Chart1->Margins = QMargins(SideMargin, TopMargin, SideMargin, BottomMargin);
   BuildCapacityCurve(-1);
 
   Label1 = MakeLabel("Грузоподъемность", this, 6, 4);
   // In the bottom margin, below the reach numbers: clear of the plot's edge.
   Label2 = MakeLabel("Вылет", this, 0, 0);
-  Label2->move(kChartWidth - Label2->width() - kSideMargin,
-               kChartHeight - kBottomMargin + (kBottomMargin - Label2->height()) / 2);
+  Label2->move(ChartWidth - Label2->width() - SideMargin,
+               ChartHeight - BottomMargin + (BottomMargin - Label2->height()) / 2);
   Shape1 = new TShape(this);
-  Shape1->setGeometry(LoadMarkerMinCentre - LoadMarkerHalfWidth, 0, kMarkerWidth, LoadMarkerMinHeight);
+  Shape1->setGeometry(LoadMarkerMinCentre - LoadMarkerHalfWidth, 0, MarkerWidth, LoadMarkerMinHeight);
   Shape1->raise();
 
-  Button1 = MakeButton("ЗАКРЫТЬ", this, QRect(8, kChartHeight + 8, 96, 27));
+  Button1 = MakeButton("ЗАКРЫТЬ", this, QRect(8, ChartHeight + 8, 96, 27));
   Timer1 = new QTimer(this);
-  Timer1->setInterval(kTickMs);
+  Timer1->setInterval(TickMs);
   connect(Timer1, &QTimer::timeout, this, &TMaxVesView_Form::Timer1Timer);
   connect(Button1, &QPushButton::clicked, this, &TMaxVesView_Form::Button1Click);
   ShowLoadChartLink = [this] {
@@ -89,7 +89,7 @@ TMaxVesView_Form::~TMaxVesView_Form() { ShowLoadChartLink = nullptr; }
 
 void TMaxVesView_Form::BuildCapacityCurve(int32_t mode) {
   CurveChart chart;
-  chart.pen = QPen(Qt::red, kCurveWidth);
+  chart.pen = QPen(Qt::red, CurveWidth);
   if (mode >= 0) {
     const CapacityCurve curve = ::BuildCapacityCurve(mode);
     for (const CapacityCurvePoint& p : curve.points)
@@ -98,9 +98,9 @@ void TMaxVesView_Form::BuildCapacityCurve(int32_t mode) {
     std::stable_sort(chart.points.begin(), chart.points.end(),
                      [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
     const auto [capacityLow, capacityHigh] = DrawableRange(0, curve.capacityMax);
-    chart.y = NiceScale(capacityLow, capacityHigh, kCapacitySteps);
+    chart.y = NiceScale(capacityLow, capacityHigh, CapacitySteps);
     const auto [reachLow, reachHigh] = DrawableRange(curve.reachMin, curve.reachMax);
-    chart.x = NiceScale(reachLow, reachHigh, kReachSteps);
+    chart.x = NiceScale(reachLow, reachHigh, ReachSteps);
   }
   chart.axes.left = StepNumberText(chart.y.step);
   chart.axes.bottom = [](double reach) { return QString::number(reach, 'f', 1); };  // "#0.0"
@@ -127,7 +127,7 @@ void TMaxVesView_Form::Timer1Timer() {
   pixels.reachPosition = BottomAxisPosition(LiveReach);
   const LoadMarkerPlace place = PlaceLoadMarker(pixels);
   Shape1->SetBrushColor(place.overload ? LoadMarkerOverloadColor : LoadMarkerNormalColor);
-  Shape1->setGeometry(place.left, place.top, kMarkerWidth, place.height);
+  Shape1->setGeometry(place.left, place.top, MarkerWidth, place.height);
 }
 
 void TMaxVesView_Form::Button1Click() {

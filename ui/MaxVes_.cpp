@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr std::array<int, CapacityGridColumns> kColumnWidths = {26, 59, 59, 63, 59, 59, 59, 59};
-constexpr int kRowHeight = 18;
-constexpr int kGridLeft = 4;
-constexpr int kHeaderTop = 60;
-constexpr int kHeaderRowHeight = 16;
-constexpr int kGridTop = kHeaderTop + 2 * kHeaderRowHeight;
+constexpr std::array<int, CapacityGridColumns> ColumnWidths = {26, 59, 59, 63, 59, 59, 59, 59};
+constexpr int RowHeight = 18;
+constexpr int GridLeft = 4;
+constexpr int HeaderTop = 60;
+constexpr int HeaderRowHeight = 16;
+constexpr int GridTop = HeaderTop + 2 * HeaderRowHeight;
 
-const char* const kDesignModeNames =
+const char* const DesignModeNames =
     "12345678901234\n12345678901234\n12345678901234\n12345678901234\n"
     "12345678901234\n12345678901234\n12345678901234\n12345678901234\n"
     "12345678901234\n12345678901234\n12345678901234\n12345678901234\n"
@@ -58,12 +58,12 @@ class CellDelegate : public TGridTextDelegate {
 };
 
 QLabel* MakeHeader(const char* caption, QWidget* parent, int firstColumn, int columns, int row, int rows) {
-  int left = kGridLeft + 1;
-  for (int c = 0; c < firstColumn; ++c) left += kColumnWidths[static_cast<std::size_t>(c)];
+  int left = GridLeft + 1;
+  for (int c = 0; c < firstColumn; ++c) left += ColumnWidths[static_cast<std::size_t>(c)];
   int width = 0;
-  for (int c = firstColumn; c < firstColumn + columns; ++c) width += kColumnWidths[static_cast<std::size_t>(c)];
+  for (int c = firstColumn; c < firstColumn + columns; ++c) width += ColumnWidths[static_cast<std::size_t>(c)];
   auto* header = new QLabel(QString::fromUtf8(caption), parent);
-  header->setGeometry(left, kHeaderTop + row * kHeaderRowHeight, width, rows * kHeaderRowHeight);
+  header->setGeometry(left, HeaderTop + row * HeaderRowHeight, width, rows * HeaderRowHeight);
   header->setAlignment(Qt::AlignCenter);
   header->setFrameStyle(QFrame::Box | QFrame::Plain);
   header->setWordWrap(true);
@@ -85,7 +85,7 @@ void TCapacityCellEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 TMaxVes_Form::TMaxVes_Form() : TDialogWindow("MaxVes_Form", "Грузоподъемность", 484, 325) {
-  Memo1 = new QPlainTextEdit(QString::fromUtf8(kDesignModeNames), this);
+  Memo1 = new QPlainTextEdit(QString::fromUtf8(DesignModeNames), this);
   Memo1->setGeometry(4, 4, 473, 53);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setTabChangesFocus(false);
@@ -124,12 +124,12 @@ void TMaxVes_Form::BuildGrid() {
   StringGrid1 = new QTableWidget(CapacityGridRows, CapacityGridColumns, this);
   StringGrid1->horizontalHeader()->setVisible(false);
   StringGrid1->verticalHeader()->setVisible(false);
-  StringGrid1->verticalHeader()->setMinimumSectionSize(kRowHeight);
-  StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  StringGrid1->verticalHeader()->setMinimumSectionSize(RowHeight);
+  StringGrid1->verticalHeader()->setDefaultSectionSize(RowHeight);
   int width = 0;
   for (int c = 0; c < CapacityGridColumns; ++c) {
-    StringGrid1->setColumnWidth(c, kColumnWidths[static_cast<std::size_t>(c)]);
-    width += kColumnWidths[static_cast<std::size_t>(c)];
+    StringGrid1->setColumnWidth(c, ColumnWidths[static_cast<std::size_t>(c)]);
+    width += ColumnWidths[static_cast<std::size_t>(c)];
   }
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
@@ -144,8 +144,8 @@ void TMaxVes_Form::BuildGrid() {
   for (int r = 0; r < CapacityGridRows; ++r)
     for (int c = 0; c < CapacityGridColumns; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem);
   const int frame = 2 * StringGrid1->frameWidth();
-  StringGrid1->setGeometry(kGridLeft, kGridTop, width + frame + StringGrid1->verticalScrollBar()->sizeHint().width(),
-                           294 - 4 - kGridTop);
+  StringGrid1->setGeometry(GridLeft, GridTop, width + frame + StringGrid1->verticalScrollBar()->sizeHint().width(),
+                           294 - 4 - GridTop);
 }
 
 // ---- Cells ------------------------------------------------------------------------

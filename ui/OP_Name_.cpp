@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr int kColumnLeft = 86;
-constexpr int kColumnStep = 49;
-constexpr int kEditWidth = 47;
+constexpr int ColumnLeft = 86;
+constexpr int ColumnStep = 49;
+constexpr int EditWidth = 47;
 
 QLineEdit* MakeMessageEdit(QWidget* parent, int left) {
   auto* edit = new QLineEdit(QStringLiteral("+ABC"), parent);
-  edit->setGeometry(left, 38, kEditWidth, 24);
+  edit->setGeometry(left, 38, EditWidth, 24);
   edit->setMaxLength(ChannelTextMaxLength);
   SetValueFont(edit, true, 13);
   return edit;
@@ -30,9 +30,9 @@ TOP_Name_Form::TOP_Name_Form() : TDialogWindow("OP_Name_Form", "Датчики �
   Label2 = MakeLabel("Сообщение", this, 8, 42);
   QLineEdit** edits[ChannelCount] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
   for (int k = 0; k < ChannelCount; ++k) {
-    const int left = kColumnLeft + kColumnStep * k;
+    const int left = ColumnLeft + ColumnStep * k;
     QLabel* number =
-        MakeWrappedLabel(QByteArray::number(k + 1).constData(), this, QRect(left, 8, kEditWidth, 22), Qt::AlignCenter);
+        MakeWrappedLabel(QByteArray::number(k + 1).constData(), this, QRect(left, 8, EditWidth, 22), Qt::AlignCenter);
     SetValueFont(number, true, 16);
     ChannelNumbers[static_cast<std::size_t>(k)] = number;
     *edits[k] = MakeMessageEdit(this, left);

@@ -71,17 +71,17 @@ std::string FileName(const std::string& path) {
 // recorder: its group goes, the crane parameters' group takes its place and
 // what lies below moves up, so the panel keeps no empty strip.
 void ShowCapacityTableButton(TForm1& form) {
-  constexpr int kButtonPitch = 28;
+  constexpr int ButtonPitch = 28;
   QGroupBox* clock = form.GroupBox1;
   QGroupBox* crane = form.GroupBox2;
   clock->setEnabled(false);
   clock->setVisible(false);
-  const int rise = crane->y() - clock->y() - kButtonPitch;
-  crane->setGeometry(crane->x(), clock->y(), crane->width(), crane->height() + kButtonPitch);
+  const int rise = crane->y() - clock->y() - ButtonPitch;
+  crane->setGeometry(crane->x(), clock->y(), crane->width(), crane->height() + ButtonPitch);
   form.Button8->setText(QString::fromStdString(Translate("OfflineMode", "Capacity table")));
-  form.Button8->move(form.Button8->x(), form.Button1->y() + kButtonPitch);
+  form.Button8->move(form.Button8->x(), form.Button1->y() + ButtonPitch);
   form.Button8->setVisible(true);
-  for (QPushButton* below : {form.Button2, form.Button3}) below->move(below->x(), below->y() + kButtonPitch);
+  for (QPushButton* below : {form.Button2, form.Button3}) below->move(below->x(), below->y() + ButtonPitch);
   for (QWidget* below : std::initializer_list<QWidget*>{form.GroupBox3, form.Button12, form.Button10, form.Button11}) {
     below->move(below->x(), below->y() - rise);
   }

@@ -17,13 +17,13 @@ std::function<void()> ShowLoadChartLink;
 
 namespace {
 
-constexpr int kClientWidth = 333, kClientHeight = 206;
-constexpr int kCaptionLeft = 8, kDisplayLeft = 188, kDisplayWidth = 137, kRowHeight = 28, kRowStep = 32;
-constexpr int kFirstRowTop = 8, kButtonsTop = 172, kButtonWidth = 100, kButtonHeight = 26;
-constexpr int kCaptionPixels = 13;
-constexpr int kQueryInterval = 300;
+constexpr int ClientWidth = 333, ClientHeight = 206;
+constexpr int CaptionLeft = 8, DisplayLeft = 188, DisplayWidth = 137, RowHeight = 28, RowStep = 32;
+constexpr int FirstRowTop = 8, ButtonsTop = 172, ButtonWidth = 100, ButtonHeight = 26;
+constexpr int CaptionPixels = 13;
+constexpr int QueryInterval = 300;
 // Where "Загрузка" puts the dialog, beside the load chart.
-constexpr int kAsideLeft = 30, kAsideTop = 20;
+constexpr int AsideLeft = 30, AsideTop = 20;
 
 void SetPixelFont(QWidget* control, int pixels, bool bold) {
   QFont font = control->font();
@@ -41,32 +41,32 @@ Extended CheckedWindSpeed(Extended windVolts) {
   return w >= 0 ? w : 0;
 }
 
-TTest_Form::TTest_Form() : TDialogWindow("Test_Form", "  Проверка юстировки", kClientWidth, kClientHeight) {
-  ExtText3 = MakeRow(Label1, "Вылет стрелы:", kFirstRowTop, "#####0.00 м");
-  ExtText4 = MakeRow(Label2, "Вес груза:", kFirstRowTop + kRowStep, "#####0.00 T");
-  ExtText5 = MakeRow(Label3, "Грузоподъемность крана:", kFirstRowTop + 2 * kRowStep, "#####0.00 T");
-  ExtText6 = MakeRow(Label4, "Загрузка крана:", kFirstRowTop + 3 * kRowStep, "#####0 %");
-  ExtText1 = MakeRow(Label5, "Сила ветра:", kFirstRowTop + 4 * kRowStep, "#0 м/с");
+TTest_Form::TTest_Form() : TDialogWindow("Test_Form", "  Проверка юстировки", ClientWidth, ClientHeight) {
+  ExtText3 = MakeRow(Label1, "Вылет стрелы:", FirstRowTop, "#####0.00 м");
+  ExtText4 = MakeRow(Label2, "Вес груза:", FirstRowTop + RowStep, "#####0.00 T");
+  ExtText5 = MakeRow(Label3, "Грузоподъемность крана:", FirstRowTop + 2 * RowStep, "#####0.00 T");
+  ExtText6 = MakeRow(Label4, "Загрузка крана:", FirstRowTop + 3 * RowStep, "#####0 %");
+  ExtText1 = MakeRow(Label5, "Сила ветра:", FirstRowTop + 4 * RowStep, "#0 м/с");
   ExtText1->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText1Query(s, q, a, v); };
   ExtText3->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText3Query(s, q, a, v); };
   ExtText4->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText4Query(s, q, a, v); };
   ExtText5->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText5Query(s, q, a, v); };
   ExtText6->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText6Query(s, q, a, v); };
 
-  Button1 = MakeButton("ЗАКРЫТЬ", this, QRect(kCaptionLeft, kButtonsTop, kButtonWidth, kButtonHeight));
+  Button1 = MakeButton("ЗАКРЫТЬ", this, QRect(CaptionLeft, ButtonsTop, ButtonWidth, ButtonHeight));
   Button2 = MakeButton("Загрузка", this,
-                       QRect(kClientWidth - kCaptionLeft - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight));
-  for (QPushButton* button : {Button1, Button2}) SetPixelFont(button, kCaptionPixels, false);
+                       QRect(ClientWidth - CaptionLeft - ButtonWidth, ButtonsTop, ButtonWidth, ButtonHeight));
+  for (QPushButton* button : {Button1, Button2}) SetPixelFont(button, CaptionPixels, false);
   connect(Button1, &QPushButton::clicked, this, &TTest_Form::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TTest_Form::Button2Click);
 }
 
 TExtText* TTest_Form::MakeRow(QLabel*& caption, const char* text, int top, const char* pattern) {
-  caption = MakeWrappedLabel(text, this, QRect(kCaptionLeft, top, kDisplayLeft - kCaptionLeft - 4, kRowHeight),
+  caption = MakeWrappedLabel(text, this, QRect(CaptionLeft, top, DisplayLeft - CaptionLeft - 4, RowHeight),
                              Qt::AlignLeft | Qt::AlignVCenter, true);
-  SetPixelFont(caption, kCaptionPixels, true);
-  TExtText* display = MakeLiveDisplay(this, QRect(kDisplayLeft, top, kDisplayWidth, kRowHeight), pattern);
-  display->SetQueryInterval(kQueryInterval);
+  SetPixelFont(caption, CaptionPixels, true);
+  TExtText* display = MakeLiveDisplay(this, QRect(DisplayLeft, top, DisplayWidth, RowHeight), pattern);
+  display->SetQueryInterval(QueryInterval);
   display->setAlignment(Qt::AlignCenter);
   return display;
 }
@@ -80,7 +80,7 @@ void TTest_Form::ExtText6Query(TValueControl&, int, int, Extended& Value) { Valu
 void TTest_Form::Button1Click() { close(); }
 
 void TTest_Form::Button2Click() {
-  move(kAsideLeft, kAsideTop);
+  move(AsideLeft, AsideTop);
   if (ShowLoadChartLink) ShowLoadChartLink();
 }
 

@@ -12,50 +12,50 @@
 
 namespace {
 
-const char* const kVoltsPattern = "#####0.00 V";
-const char* const kInconsistentMessage = "Юстировка выполнена неправильно ! Повторите !";
-constexpr Extended kPointVoltsMin = 0.000001L;
-constexpr Extended kPointVoltsStep = 0.01L;
-constexpr int32_t kPointsRecordSize = 9;  // three Float24 points
+const char* const VoltsPattern = "#####0.00 V";
+const char* const InconsistentMessage = "Юстировка выполнена неправильно ! Повторите !";
+constexpr Extended PointVoltsMin = 0.000001L;
+constexpr Extended PointVoltsStep = 0.01L;
+constexpr int32_t PointsRecordSize = 9;  // three Float24 points
 
 // Columns of the three points, right of the row captions.
-constexpr int kFirstColumn = 100, kColumnStep = 106, kColumnWidth = 104, kRowHeight = 25;
-constexpr int kXPointsTop = 104, kButtonsTop = 134;
-constexpr int kValueColumn = kFirstColumn + kColumnStep;  // live voltage and computed value
+constexpr int FirstColumn = 100, ColumnStep = 106, ColumnWidth = 104, RowHeight = 25;
+constexpr int XPointsTop = 104, ButtonsTop = 134;
+constexpr int ValueColumn = FirstColumn + ColumnStep;  // live voltage and computed value
 
 }  // namespace
 
 bool MiddlePointInside(Extended x1, Extended x2, Extended x3) { return x2 < std::max(x1, x3) && x2 > std::min(x1, x3); }
 
 QRect TThreePointCalibrationForm::PointCell(int n, int top) {
-  return QRect(kFirstColumn + kColumnStep * n, top, kColumnWidth, kRowHeight);
+  return QRect(FirstColumn + ColumnStep * n, top, ColumnWidth, RowHeight);
 }
 
 TThreePointCalibrationForm::TThreePointCalibrationForm(const ThreePointDesign& design)
     : TDialogWindow(design.objectName, design.caption, design.width, design.height), design_(design) {
   Label1 = MakeLabel("Текущее напряжение датчика:", this, design.labelLeft, 12);
-  ExtText1 = MakeLiveDisplay(this, QRect(kValueColumn, 8, kColumnWidth, kRowHeight), kVoltsPattern);
+  ExtText1 = MakeLiveDisplay(this, QRect(ValueColumn, 8, ColumnWidth, RowHeight), VoltsPattern);
   ExtText1->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText1Query(s, q, a, v); };
   Label4 = MakeLabel(design.valueName, this, design.labelLeft, 42, true);
-  Y = MakeDisplay(this, QRect(kValueColumn, 38, kColumnWidth, kRowHeight), design.valuePattern);
+  Y = MakeDisplay(this, QRect(ValueColumn, 38, ColumnWidth, RowHeight), design.valuePattern);
   Label2 = MakeLabel("Точки юстировки:", this, 8, YPointsTop + 4);
-  Label3 = MakeLabel("Записано Вольт:", this, 8, kXPointsTop + 4);
+  Label3 = MakeLabel("Записано Вольт:", this, 8, XPointsTop + 4);
 
-  const SpinEditDesign pointVolts{kVoltsPattern, kPointVoltsMin, design.pointVoltsMax, kPointVoltsStep};
+  const SpinEditDesign pointVolts{VoltsPattern, PointVoltsMin, design.pointVoltsMax, PointVoltsStep};
   TSpinExtEdit** points[] = {&X1, &X2, &X3};
   for (int n = 0; n < 3; ++n) {
     SpinEditDesign cell = pointVolts;
     cell.valueAdr = PointOffsets[static_cast<std::size_t>(n)];
-    TSpinExtEdit* edit = MakeSpinEdit(this, PointCell(n, kXPointsTop), cell);
+    TSpinExtEdit* edit = MakeSpinEdit(this, PointCell(n, XPointsTop), cell);
     edit->onInit = [this](TValueControl& s, int q, int a, Extended& v) { X1Init(s, q, a, v); };
     edit->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { X1ChangeValue(s, o, n); };
     *points[n] = edit;
   }
 
-  Button1 = MakeButton("ЗАПИСАТЬ !", this, PointCell(0, kButtonsTop));
-  Button2 = MakeButton("ЗАПИСАТЬ !", this, PointCell(1, kButtonsTop));
-  Button3 = MakeButton("ЗАПИСАТЬ !", this, PointCell(2, kButtonsTop));
-  Button4 = MakeButton("ЗАКРЫТЬ", this, QRect(kFirstColumn + 2 * kColumnStep, 38, kColumnWidth, kRowHeight));
+  Button1 = MakeButton("ЗАПИСАТЬ !", this, PointCell(0, ButtonsTop));
+  Button2 = MakeButton("ЗАПИСАТЬ !", this, PointCell(1, ButtonsTop));
+  Button3 = MakeButton("ЗАПИСАТЬ !", this, PointCell(2, ButtonsTop));
+  Button4 = MakeButton("ЗАКРЫТЬ", this, QRect(FirstColumn + 2 * ColumnStep, 38, ColumnWidth, RowHeight));
   connect(Button1, &QPushButton::clicked, this, &TThreePointCalibrationForm::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TThreePointCalibrationForm::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TThreePointCalibrationForm::Button3Click);
@@ -72,11 +72,11 @@ TSpinExtEdit* TThreePointCalibrationForm::PointVolts(int n) const {
 }
 
 void TThreePointCalibrationForm::X1Init(TValueControl&, int, int ValueAdr, Extended& Value) {
-  Value = GetValue(SettingsAddr(design_.pointVoltsAddr, kPointsRecordSize, ValueAdr));
+  Value = GetValue(SettingsAddr(design_.pointVoltsAddr, PointsRecordSize, ValueAdr));
 }
 
 void TThreePointCalibrationForm::X1ChangeValue(TValueControl& Sender, Extended, Extended NewValue) {
-  SetValue(SettingsAddr(design_.pointVoltsAddr, kPointsRecordSize, Sender.ValueAdr()), NewValue);
+  SetValue(SettingsAddr(design_.pointVoltsAddr, PointsRecordSize, Sender.ValueAdr()), NewValue);
   Sender.SetColor(ChangedColor);
 }
 
@@ -103,7 +103,7 @@ void TThreePointCalibrationForm::FormShow() { ReloadControls(); }
 void TThreePointCalibrationForm::FormCloseQuery(bool& canClose) {
   if (MiddlePointInside(X1->Value(), X2->Value(), X3->Value())) return;
   UI().Beep();
-  UI().ShowMessage(kInconsistentMessage);
+  UI().ShowMessage(InconsistentMessage);
   canClose = false;
 }
 

@@ -51,17 +51,17 @@ bool VersionOk = false;
 
 namespace {
 
-constexpr int kClientWidth = 588, kClientHeight = 402;
-constexpr int kPanelWidth = 230, kPanelHeight = 319;
-constexpr int kUnfoldStep = 23, kUnfoldLastWidth = 207;
+constexpr int ClientWidth = 588, ClientHeight = 402;
+constexpr int PanelWidth = 230, PanelHeight = 319;
+constexpr int UnfoldStep = 23, UnfoldLastWidth = 207;
 
-const char* const kLineFailureMessage = "Линия связи неустойчива ! Проверьте правильность монтажа !";
-const char* const kDownloadCaption = "Чтение установок из регистратора";
-const char* const kHelpMessage = "Приносим извинения, файл справки еще не готов.";
-const char* const kFillImageQuestion = "AT24WP = $FF. Вы уверены?";
-const char* const kWriteOnCloseQuestion = "Записать изменения установок в регистратор? Вы уверены в их правильности?";
-const char* const kOpenServiceInfoQuestion = "Вы не записали служебную информацию! Открыть форму?";
-const char* const kUnfinishedSaveQuestion = "Юстировка не завершена! Сохранить в файле установки крана?";
+const char* const LineFailureMessage = "Линия связи неустойчива ! Проверьте правильность монтажа !";
+const char* const DownloadCaption = "Чтение установок из регистратора";
+const char* const HelpMessage = "Приносим извинения, файл справки еще не готов.";
+const char* const FillImageQuestion = "AT24WP = $FF. Вы уверены?";
+const char* const WriteOnCloseQuestion = "Записать изменения установок в регистратор? Вы уверены в их правильности?";
+const char* const OpenServiceInfoQuestion = "Вы не записали служебную информацию! Открыть форму?";
+const char* const UnfinishedSaveQuestion = "Юстировка не завершена! Сохранить в файле установки крана?";
 
 // The window's client area with the stretched background picture.
 class TBackground : public QWidget {
@@ -121,7 +121,7 @@ TForm1::TForm1(QWidget* parent)
   setWindowTitle(QString::fromUtf8(MainWindowCaption));
   setWindowIcon(ProgramIcon());
   Background = new TBackground(this);
-  Background->setFixedSize(kClientWidth, kClientHeight);
+  Background->setFixedSize(ClientWidth, ClientHeight);
   setCentralWidget(Background);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   BuildPanel();
@@ -135,7 +135,7 @@ void TForm1::BuildPanel() {
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setAutoFillBackground(true);
-  Panel1->setGeometry(6, 18, kPanelWidth, kPanelHeight);
+  Panel1->setGeometry(6, 18, PanelWidth, PanelHeight);
   Panel1->setVisible(false);
   Panel1->installEventFilter(this);
   QFont panelFont = Panel1->font();
@@ -299,14 +299,14 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::DownloadSettingsAtStart() {
-  Progress().SetCaption(kDownloadCaption);
+  Progress().SetCaption(DownloadCaption);
   Progress().Show();
   UI().ProcessEvents();
   const std::optional<int32_t> failedBlock = DownloadSettingsBlocks();
   Progress().SetPosition(0);
   Progress().Close();
   if (failedBlock) {
-    UI().ShowMessage(kLineFailureMessage);
+    UI().ShowMessage(LineFailureMessage);
     close();
   } else {
     N4->setEnabled(true);
@@ -344,8 +344,8 @@ void TForm1::StopLiveTimer() { Timer3->stop(); }
 void TForm1::CloseSettingsDialogs() { ::CloseSettingsDialogs(); }
 
 void TForm1::Timer4Timer() {
-  if (Panel1->width() >= kUnfoldLastWidth) Timer4->stop();
-  Panel1->resize(Panel1->width() + kUnfoldStep, Panel1->height());
+  if (Panel1->width() >= UnfoldLastWidth) Timer4->stop();
+  Panel1->resize(Panel1->width() + UnfoldStep, Panel1->height());
   if (Timer4->isActive()) return;
   if (!WorkingOffline()) {
     StaticText1->setVisible(true);
@@ -404,7 +404,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::Panel1MouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
   if ((modifiers & all) != all || !(buttons & Qt::RightButton)) return;
-  if (UI().AskYesNo(kFillImageQuestion) == Answer::No) return;
+  if (UI().AskYesNo(FillImageQuestion) == Answer::No) return;
   SettingsImage.fill(0xFF);
 }
 
@@ -416,7 +416,7 @@ void TForm1::N4Click() { WriteSettingsCommand(); }
 void TForm1::N5Click() { SaveSettingsFileCommand(*hooks_); }
 void TForm1::N8Click() { DumpStorageCommand(*hooks_); }
 void TForm1::N9Click() { close(); }
-void TForm1::N7Click() { UI().ShowMessage(kHelpMessage); }
+void TForm1::N7Click() { UI().ShowMessage(HelpMessage); }
 void TForm1::About1Click() { About_Form->exec(); }
 
 // ---- Closing -----------------------------------------------------------------
@@ -459,7 +459,7 @@ void TForm1::FormCloseQuery(bool& canClose) {
   }
   // Offline the file is all there is: nothing to write to a recorder.
   if (!SettingsDirty || WorkingOffline()) return;
-  const Answer write = UI().AskYesNoCancel(kWriteOnCloseQuestion);
+  const Answer write = UI().AskYesNoCancel(WriteOnCloseQuestion);
   if (write == Answer::Cancel) {
     canClose = false;
     return;
@@ -469,13 +469,13 @@ void TForm1::FormCloseQuery(bool& canClose) {
     WriteSettingsToRecorder();
     return;
   }
-  if (UI().AskYesNo(kOpenServiceInfoQuestion) == Answer::Yes) {
+  if (UI().AskYesNo(OpenServiceInfoQuestion) == Answer::Yes) {
     canClose = false;
     Button10Click();
     return;
   }
   if (!SettingsChanged) return;
-  const Answer saveUnfinished = UI().AskYesNoCancel(kUnfinishedSaveQuestion);
+  const Answer saveUnfinished = UI().AskYesNoCancel(UnfinishedSaveQuestion);
   if (saveUnfinished == Answer::Yes) N5Click();
   else if (saveUnfinished == Answer::Cancel) canClose = false;
 }

@@ -14,26 +14,26 @@
 
 namespace {
 
-const char* const kUnloadedQuestion = "Вы уверены, что кран не нагружен ?";
-constexpr int kRowHeight = 25;
+const char* const UnloadedQuestion = "Вы уверены, что кран не нагружен ?";
+constexpr int RowHeight = 25;
 
-const SpinEditDesign kZeroLoadDesign{"   ##0.00 V", -100, 100, 0.01L};
-const SpinEditDesign kNormalisationDesign{"#.00", -100, 100, 0.01L};
-const SpinEditDesign kHookWeightDesign{"  #0.00 T", 1e-7L, 100, 0.01L};
+const SpinEditDesign ZeroLoadDesign{"   ##0.00 V", -100, 100, 0.01L};
+const SpinEditDesign NormalisationDesign{"#.00", -100, 100, 0.01L};
+const SpinEditDesign HookWeightDesign{"  #0.00 T", 1e-7L, 100, 0.01L};
 
 }  // namespace
 
 TVes_Form::TVes_Form() : TDialogWindow("Ves_Form", "Юстировка веса", 579, 269) {
   GroupBox8 = MakeGroupBox("Датчик усилия в канате", this, QRect(8, 4, 563, 56));
   Label1 = MakeLabel("Текущее напряжение датчика усилия в канате", GroupBox8, 8, 26);
-  ExtText2 = MakeLiveDisplay(GroupBox8, QRect(340, 20, 215, kRowHeight), "#####0.00 V");
+  ExtText2 = MakeLiveDisplay(GroupBox8, QRect(340, 20, 215, RowHeight), "#####0.00 V");
   ExtText2->setAlignment(Qt::AlignCenter);
   ExtText2->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { ExtText2Query(s, q, a, v); };
 
   GroupBox1 = MakeGroupBox("Кран без нагрузки !", this, QRect(8, 68, 280, 158), true);
   Label2 = MakeWrappedLabel("Напряжение датчика усилия в канате без груза", GroupBox1, QRect(8, 24, 120, 60),
                             Qt::AlignRight | Qt::AlignVCenter);
-  S_min_min = MakeSpinEdit(GroupBox1, QRect(134, 42, 138, kRowHeight), kZeroLoadDesign);
+  S_min_min = MakeSpinEdit(GroupBox1, QRect(134, 42, 138, RowHeight), ZeroLoadDesign);
   S_min_min->SetColor(S_min_min->palette().color(QPalette::Highlight));
   S_min_min->onInit = [this](TValueControl& s, int q, int a, Extended& v) { S_min_minInit(s, q, a, v); };
   S_min_min->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { S_min_minChangeValue(s, o, n); };
@@ -46,12 +46,12 @@ TVes_Form::TVes_Form() : TDialogWindow("Ves_Form", "Юстировка веса"
   Y->setEnabled(true);  // enabled in the design, unlike the sensor voltage
   Y->onQuery = [this](TValueControl& s, int q, int a, Extended& v) { YQuery(s, q, a, v); };
   Label10 = MakeWrappedLabel("Нормировка веса", GroupBox5, QRect(8, 58, 120, 34), Qt::AlignCenter, true);
-  Ves_Norm = MakeSpinEdit(GroupBox5, QRect(136, 62, 131, kRowHeight), kNormalisationDesign);
+  Ves_Norm = MakeSpinEdit(GroupBox5, QRect(136, 62, 131, RowHeight), NormalisationDesign);
   Ves_Norm->onInit = [this](TValueControl& s, int q, int a, Extended& v) { Ves_NormInit(s, q, a, v); };
   Ves_Norm->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { Ves_NormChangeValue(s, o, n); };
 
   GroupBox7 = MakeGroupBox("Вес крюка", this, QRect(296, 172, 275, 54));
-  SpinExtEdit1 = MakeSpinEdit(GroupBox7, QRect(8, 20, 259, kRowHeight), kHookWeightDesign);
+  SpinExtEdit1 = MakeSpinEdit(GroupBox7, QRect(8, 20, 259, RowHeight), HookWeightDesign);
   SpinExtEdit1->onInit = [this](TValueControl& s, int q, int a, Extended& v) { SpinExtEdit1Init(s, q, a, v); };
   SpinExtEdit1->onChangeValue = [this](TValueControl& s, Extended o, Extended n) { SpinExtEdit1ChangeValue(s, o, n); };
 
@@ -74,7 +74,7 @@ void TVes_Form::S_min_minChangeValue(TValueControl&, Extended, Extended NewValue
 }
 
 void TVes_Form::Button2Click() {
-  if (UI().AskYesNo(kUnloadedQuestion) == Answer::No) return;
+  if (UI().AskYesNo(UnloadedQuestion) == Answer::No) return;
   S_min_min->SetValue(ExtText2->Value());
 }
 

@@ -13,6 +13,6 @@ ComDevice& ComSystemDevice();
 uint32_t ComTickCount();
 
 // The read time-out rule shared by both back ends (milliseconds).
-constexpr uint32_t kReadIntervalTimeoutMs = 200;
-constexpr uint32_t kReadTotalTimeoutConstantMs = 200;
+constexpr uint32_t ReadIntervalTimeoutMs = 200;
+constexpr uint32_t ReadTotalTimeoutConstantMs = 200;
 constexpr uint32_t ReadTotalTimeoutMultiplier(int32_t baud) { return static_cast<uint32_t>(40000 / baud + 1); }

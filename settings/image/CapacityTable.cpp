@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr std::size_t kModeWidth = 2;
-constexpr std::size_t kNumberWidth = 6;
-constexpr int kNumberDecimals = 2;
+constexpr std::size_t ModeWidth = 2;
+constexpr std::size_t NumberWidth = 6;
+constexpr int NumberDecimals = 2;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -123,11 +123,9 @@ std::string FirstReferenceReachText(const SettingsView& settings) {
 
 }  // namespace
 
-std::string CapacityModeText(int64_t number) { return PadLeft(std::to_string(number), kModeWidth); }
+std::string CapacityModeText(int64_t number) { return PadLeft(std::to_string(number), ModeWidth); }
 
-std::string CapacityNumberText(Extended value) {
-  return PadLeft(FixedDecimalText(value, kNumberDecimals), kNumberWidth);
-}
+std::string CapacityNumberText(Extended value) { return PadLeft(FixedDecimalText(value, NumberDecimals), NumberWidth); }
 
 char TypedCapacityCharacter(char typed) { return typed == ',' ? '.' : typed; }
 

@@ -66,9 +66,9 @@ constexpr SettingsField Scaled(SettingsField field, int32_t divisor) {
   return field;
 }
 
-constexpr const char* kTolerance = "Tolerance window of the sensor voltage.";
+constexpr const char* Tolerance = "Tolerance window of the sensor voltage.";
 
-const std::array kFields = {
+const std::array Fields = {
     SettingsField{ModeNamesAddr, FieldType::Text, ModeNamesMaxLength, 1, 0, 0, "", "mode names", "",
                   "Names of the capacity modes: sixteen lines of 14 characters separated by CR LF.", false},
     Field(ModeGuardAddr, FieldType::Byte, "mode selection guard", "",
@@ -93,16 +93,16 @@ const std::array kFields = {
                   "Rated capacity at reach point 3."),
     Number(ReferenceVoltageAddr, "reference voltage", "V",
            "Sensor supply voltage; volts per ADC code = this value / reference code."),
-    Number(LoadToleranceMinAddr, "load sensor minimum", "V", kTolerance),
-    Number(LoadToleranceMaxAddr, "load sensor maximum", "V", kTolerance),
-    Number(LengthToleranceMinAddr, "length sensor minimum", "V", kTolerance),
-    Number(LengthToleranceMaxAddr, "length sensor maximum", "V", kTolerance),
-    Number(AngleToleranceMinAddr, "angle sensor minimum", "V", kTolerance),
-    Number(AngleToleranceMaxAddr, "angle sensor maximum", "V", kTolerance),
-    Number(WindToleranceMinAddr, "wind sensor minimum", "V", kTolerance),
-    Number(WindToleranceMaxAddr, "wind sensor maximum", "V", kTolerance),
-    Number(RodToleranceMinAddr, "rod pressure sensor minimum", "V", kTolerance),
-    Number(RodToleranceMaxAddr, "rod pressure sensor maximum", "V", kTolerance),
+    Number(LoadToleranceMinAddr, "load sensor minimum", "V", Tolerance),
+    Number(LoadToleranceMaxAddr, "load sensor maximum", "V", Tolerance),
+    Number(LengthToleranceMinAddr, "length sensor minimum", "V", Tolerance),
+    Number(LengthToleranceMaxAddr, "length sensor maximum", "V", Tolerance),
+    Number(AngleToleranceMinAddr, "angle sensor minimum", "V", Tolerance),
+    Number(AngleToleranceMaxAddr, "angle sensor maximum", "V", Tolerance),
+    Number(WindToleranceMinAddr, "wind sensor minimum", "V", Tolerance),
+    Number(WindToleranceMaxAddr, "wind sensor maximum", "V", Tolerance),
+    Number(RodToleranceMinAddr, "rod pressure sensor minimum", "V", Tolerance),
+    Number(RodToleranceMaxAddr, "rod pressure sensor maximum", "V", Tolerance),
     Field(TelescopicBoomAddr, FieldType::Flag, "telescopic boom", "",
           "On: the boom length is measured by the length sensor; off: fixed length (length point 1)."),
     Field(RodCompensationAddr, FieldType::Flag, "rod pressure compensation", "",
@@ -173,11 +173,11 @@ int32_t FieldSize(const SettingsField& field) {
   return 1;
 }
 
-std::span<const SettingsField> SettingsFieldTable() { return kFields; }
+std::span<const SettingsField> SettingsFieldTable() { return Fields; }
 
 std::vector<SettingsFieldInstance> ExpandSettingsFields(bool withAliases) {
   std::vector<SettingsFieldInstance> fields;
-  for (const SettingsField& field : kFields) {
+  for (const SettingsField& field : Fields) {
     if (field.alias && !withAliases) continue;
     for (int32_t record = 0; record < field.count; ++record) {
       fields.push_back(
@@ -192,7 +192,7 @@ std::vector<SettingsFieldInstance> ExpandSettingsFields(bool withAliases) {
 }
 
 bool FindSettingsField(int32_t address, SettingsFieldInstance& found) {
-  for (const SettingsField& field : kFields) {
+  for (const SettingsField& field : Fields) {
     if (field.alias || address < field.address) continue;
     const int32_t size = FieldSize(field);
     const int32_t relative = address - field.address;

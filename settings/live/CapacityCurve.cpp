@@ -9,19 +9,19 @@
 
 namespace {
 
-constexpr Extended kAxisHeadroom = 1.05L;
-constexpr Extended kCurveStartShare = 0.5L;
-constexpr int kStepDivisions = 101;
+constexpr Extended AxisHeadroom = 1.05L;
+constexpr Extended CurveStartShare = 0.5L;
+constexpr int StepDivisions = 101;
 
 }  // namespace
 
 CapacityCurve BuildCapacityCurve(const SettingsView& settings, int32_t mode) {
   CapacityCurve curve;
   curve.record = std::clamp<int32_t>(mode, 0, LastModeRow(settings));
-  curve.capacityMax = kAxisHeadroom * settings.Value(CapacityRecordAddr(0, CapacityRecord::Capacity[0]));
-  const Extended xmin = kCurveStartShare * settings.Value(CapacityRecordAddr(curve.record, CapacityRecord::Reach[0]));
-  const Extended xmax = kAxisHeadroom * settings.Value(CapacityRecordAddr(curve.record, CapacityRecord::Reach[2]));
-  const Extended step = (xmax - xmin) / kStepDivisions;
+  curve.capacityMax = AxisHeadroom * settings.Value(CapacityRecordAddr(0, CapacityRecord::Capacity[0]));
+  const Extended xmin = CurveStartShare * settings.Value(CapacityRecordAddr(curve.record, CapacityRecord::Reach[0]));
+  const Extended xmax = AxisHeadroom * settings.Value(CapacityRecordAddr(curve.record, CapacityRecord::Reach[2]));
+  const Extended step = (xmax - xmin) / StepDivisions;
   curve.points.reserve(CapacityCurvePointCount);
   for (int k = 0; k < CapacityCurvePointCount; ++k) {
     const Extended x = xmin + k * step;
