@@ -96,6 +96,10 @@ constexpr int32_t StorageStatisticsGroupStampAddr(int g) {
   return StorageStatisticsGroupAddr(g) + StorageGroupStampOffset;
 }
 constexpr int32_t StorageStatisticsEnd = StorageStatisticsGroupAddr(StorageStatisticsGroups);
+static_assert(StorageGroupStampOffset + 8 == StorageStatisticsGroupSize, "a group ends with its stamp");
+static_assert(StorageStatisticsValueAddr(StorageStatisticsValueCount) == StorageStatisticsGroup0Addr &&
+                  StorageStatisticsEnd == StorageRegistrationNumberAddr,
+              "the statistics run without a gap from the values to the registration number's slot");
 // The load histogram is counters 1..13 of group 0: class k (0..12) is
 // counter k + 1.
 constexpr int32_t StorageHistogramCountAddr(int32_t groupAddr, int histogramClass) {
