@@ -16,22 +16,6 @@
 
 namespace {
 
-struct StepCase {
-  SaveStep step;
-  const char* what;
-  bool oldFileKept;  // after the rename only the folder's sync can fail
-};
-
-const StepCase Steps[] = {
-    {SaveStep::Create, "creating the temporary file", true},
-    {SaveStep::Write, "the write of the last bytes", true},
-    {SaveStep::Flush, "the flush", true},
-    {SaveStep::Sync, "the sync to the disk", true},
-    {SaveStep::Close, "the close", true},
-    {SaveStep::Rename, "the rename over the old file", true},
-    {SaveStep::SyncFolder, "the sync of the folder", false},
-};
-
 struct CommandCase {
   const char* name;  // of the file replaced
   std::size_t size;  // of the file it writes
@@ -39,12 +23,6 @@ struct CommandCase {
 };
 
 const CommandCase Commands[] = {{"crane.krn", 4938, RunReadSettings}, {"dump.nkp", 65536, RunDumpStorage}};
-
-std::set<std::string> Names(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 TEST(CliSaveFailure, EachStepFailedInTurnKeepsTheOldFileAndNamesIt) {
   sim::Options still;
@@ -56,7 +34,7 @@ TEST(CliSaveFailure, EachStepFailedInTurnKeepsTheOldFileAndNamesIt) {
   options.yes = true;
   const std::string reason = std::generic_category().message(ENOSPC);
   for (const CommandCase& command : Commands) {
-    for (const StepCase& c : Steps) {
+    for (const SaveStepCase& c : SaveSteps) {
       SCOPED_TRACE(std::string(command.name) + ", failing " + c.what);
       TempDir dir;
       const std::string path = dir.Path(command.name);
@@ -78,7 +56,7 @@ TEST(CliSaveFailure, EachStepFailedInTurnKeepsTheOldFileAndNamesIt) {
       } else {
         EXPECT_EQ(ReadBytes(path).size(), command.size);
       }
-      EXPECT_EQ(Names(dir.path()), std::set<std::string>{command.name});
+      EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{command.name});
     }
   }
 }

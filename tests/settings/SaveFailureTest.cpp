@@ -15,23 +15,6 @@
 
 namespace {
 
-struct StepCase {
-  SaveStep step;
-  const char* what;
-  // After the rename the new file stands and only its durability failed.
-  bool oldFileKept;
-};
-
-const StepCase Steps[] = {
-    {SaveStep::Create, "creating the temporary file", true},
-    {SaveStep::Write, "the write of the last bytes", true},
-    {SaveStep::Flush, "the flush", true},
-    {SaveStep::Sync, "the sync to the disk", true},
-    {SaveStep::Close, "the close", true},
-    {SaveStep::Rename, "the rename over the old file", true},
-    {SaveStep::SyncFolder, "the sync of the folder", false},
-};
-
 struct CommandCase {
   const char* what;
   const char* name;  // of the file replaced
@@ -44,18 +27,12 @@ const CommandCase Commands[] = {
     {"storage read-out", "dump.nkp", 65536, [](RecordingTransferHooks& hooks) { DumpStorageCommand(hooks); }},
 };
 
-std::set<std::string> Names(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 TEST(SaveFailure, EachStepFailedInTurnKeepsTheOldFileAndNamesIt) {
   RecorderLine line;
   ASSERT_TRUE(line.Open());
   const std::string reason = std::generic_category().message(ENOSPC);
   for (const CommandCase& command : Commands) {
-    for (const StepCase& c : Steps) {
+    for (const SaveStepCase& c : SaveSteps) {
       SCOPED_TRACE(std::string(command.what) + ", failing " + c.what);
       TempFolder folder;
       const std::string path = folder.File(command.name);
@@ -87,7 +64,7 @@ TEST(SaveFailure, EachStepFailedInTurnKeepsTheOldFileAndNamesIt) {
       } else {
         EXPECT_EQ(FileBytes(path).size(), command.size);
       }
-      EXPECT_EQ(Names(folder.Path()), std::set<std::string>{command.name});
+      EXPECT_EQ(FolderEntries(folder.Path()), std::set<std::string>{command.name});
     }
   }
 }

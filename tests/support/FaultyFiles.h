@@ -3,8 +3,10 @@
 // a hook run just before each new file is created. Installed for its
 // lifetime. Header only: it needs the settings layer, which the harness
 // itself does not link.
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -94,3 +96,28 @@ class FaultyFiles final : public FileSystem {
   std::error_code error_;
   std::size_t fileSize_;
 };
+
+// Each step of the save failed in turn, for the tables of the tests.
+struct SaveStepCase {
+  SaveStep step;
+  const char* what;
+  // After the rename the new file stands and only its durability failed.
+  bool oldFileKept;
+};
+
+inline const SaveStepCase SaveSteps[] = {
+    {SaveStep::Create, "creating the temporary file", true},
+    {SaveStep::Write, "the write of the last bytes", true},
+    {SaveStep::Flush, "the flush", true},
+    {SaveStep::Sync, "the sync to the disk", true},
+    {SaveStep::Close, "the close", true},
+    {SaveStep::Rename, "the rename over the old file", true},
+    {SaveStep::SyncFolder, "the sync of the folder", false},
+};
+
+// The names in a folder: a temporary left behind shows as one more.
+inline std::set<std::string> FolderEntries(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
