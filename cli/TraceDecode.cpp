@@ -121,6 +121,12 @@ class ExchangeBuilder {
   bool Take(const TraceLine& line, int64_t number, std::string& error) {
     TraceExchange* current = current_ ? &*current_ : nullptr;
     TraceAttempt* attempt = current ? &current->attempts.back() : nullptr;
+    // An echo that is not of the frame sent ends the attempt without a reply
+    // being read: it counts as no echo of its own.
+    if (foreignEcho_ && line.kind != LineKind::Reply && line.kind != LineKind::NoReply &&
+        attempt->outcome == AttemptOutcome::Unfinished)
+      attempt->outcome = AttemptOutcome::NoEcho;
+    foreignEcho_ = false;
     const bool failed =
         attempt && attempt->outcome != AttemptOutcome::Good && attempt->outcome != AttemptOutcome::Unfinished;
     switch (line.kind) {
@@ -147,6 +153,7 @@ class ExchangeBuilder {
         if (!Expecting(attempt, Stage::Echo))
           return Misplaced(Translate("TraceDecode", "an echo where none belongs"), error);
         stage_ = Stage::Reply;
+        foreignEcho_ = line.frame != current->command;
         break;
       case LineKind::NoEcho:
       case LineKind::WriteFailed:
@@ -185,6 +192,9 @@ class ExchangeBuilder {
 
   // Hands the exchange under way to the sink.
   void Flush() {
+    if (current_ && foreignEcho_ && current_->attempts.back().outcome == AttemptOutcome::Unfinished)
+      current_->attempts.back().outcome = AttemptOutcome::NoEcho;
+    foreignEcho_ = false;
     if (current_) sink_(*current_);
     current_.reset();
   }
@@ -213,6 +223,7 @@ class ExchangeBuilder {
   TraceDecoder::ExchangeSink sink_;
   std::optional<TraceExchange> current_;
   Stage stage_ = Stage::Echo;
+  bool foreignEcho_ = false;  // the last line was an echo of another frame
   bool sawReopen_ = false;
 };
 

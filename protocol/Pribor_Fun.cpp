@@ -1,6 +1,8 @@
 // The frame exchange: the one primitive every recorder operation goes through.
 #include "Pribor_Fun.h"
 
+#include <algorithm>
+
 #include "COM_PORT.h"
 #include "CommandCodes.h"
 #include "FindRecorder.h"
@@ -33,11 +35,17 @@ void ReportAttempt() {
   if (FindListener* listener = CurrentFindListener()) listener->FindProgress(AttemptsLeft);
 }
 
-// One attempt: send, wait for the echo (its content is not compared), then
-// the reply; true when the reply is valid.
+// One attempt: send, wait for the echo of the frame just sent, then the
+// reply; true when the reply is valid. The reply carries neither address nor
+// data of its command, so only an echo equal to the frame sent ties the
+// reply behind it to this command: the late echo and reply of an earlier
+// command, arrived after the purge, would otherwise be taken for this one's.
+// A different echo fails the attempt, and the reopen throws the rest away.
 bool Attempt(uint8_t code, uint16_t address, uint32_t data) {
   ReportAttempt();
   BuildCommandFrame(code, address, data);
+  uint8_t sent[FrameSize];
+  std::copy(CommandFrame, CommandFrame + FrameSize, sent);
   TraceFrame(TraceDirection::Send, CommandFrame, FrameSize);
   if (!ComWrite(CommandFrame, FrameSize)) {
     TraceFrame(TraceDirection::WriteFailed, CommandFrame, 0);
@@ -48,6 +56,7 @@ bool Attempt(uint8_t code, uint16_t address, uint32_t data) {
     return false;
   }
   TraceFrame(TraceDirection::Echo, CommandFrame, FrameSize);
+  if (!std::equal(sent, sent + FrameSize, CommandFrame)) return false;
   if (!ComRead(ReplyFrame, FrameSize)) {
     TraceFrame(TraceDirection::NoReply, ReplyFrame, 0);
     return false;

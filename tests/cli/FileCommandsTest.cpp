@@ -403,6 +403,7 @@ std::string TraceLine(int ms, const std::string& entry) {
 
 const std::string Probe = "00 00 00 00 00 00 00 00 00 AA AA";  // read ram 0
 const std::string GoodReply = "00 03 01 00 00 00 00 00 00 55 59";
+const std::string ForeignEcho = "00 00 00 00 00 00 00 08 00 AA B2";  // read ram 8
 
 // The probe going unanswered `attempts` times, each attempt but the last
 // followed by a reopen when `reopens`, then the probe answered.
@@ -447,6 +448,15 @@ TEST(TraceCommand, DecodesTheAttemptLimitAndOutOfOrderTimes) {
        3,
        {"2 exchanges, 1 retried, 1 failed"},
        "the trace stops at line 21: a reopen where none belongs; 20 lines decoded"},
+      // The echo of another frame ends its attempt: no reply is read after it.
+      {"an echo of another frame",
+       TraceLine(0, "send  " + Probe) + TraceLine(2, "echo  " + ForeignEcho) + TraceLine(210, "reopen") +
+           TraceLine(300, "send  " + Probe) + TraceLine(300, "echo  " + Probe) + TraceLine(305, "reply " + GoodReply) +
+           TraceLine(400, "send  " + Probe) + TraceLine(402, "echo  " + ForeignEcho),
+       0,
+       {"10:00:00.000 read ram 0 03 01 00 00 00 00 00 00 no echo, reopen; attempt 2: good",
+        "10:00:00.400 read ram 0 no echo -- FAILED", "2 exchanges, 1 retried, 1 failed"},
+       ""},
       {"a clock set back",
        TraceLine(1000, "send  " + Probe) + TraceLine(1000, "echo  " + Probe) + TraceLine(400, "reply " + GoodReply) +
            TraceLine(500, "send  " + Probe) + TraceLine(500, "echo  " + Probe) + TraceLine(520, "reply " + GoodReply),

@@ -2,6 +2,8 @@
 // are thrown away before a command goes out, so they are never taken for
 // the new command's echo and reply. The recorder here is a bare
 // pseudo-terminal whose master side the test holds: Linux only.
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "LinkFixture.h"
@@ -42,5 +44,54 @@ TEST(StaleInputTest, AnEarlierReplyStillOnTheLineIsNotTakenForTheNewOne) {
   EXPECT_EQ(command, std::vector<uint8_t>(versionRequest.begin(), versionRequest.end()));
   EXPECT_EQ(version, 0x0103);
   EXPECT_EQ(AttemptsLeft, 6);  // at the first of the six attempts
+  CloseLink();
+}
+
+// The echo and reply of the previous block's read arrive only after the next
+// block's read has been sent: the reply carries no address, so taking it
+// would put the previous block's bytes in this block's place. The attempt
+// fails on the foreign echo and the next one, after the reopen, gets this
+// block's own reply.
+TEST(StaleInputTest, TheLateReplyOfThePreviousBlockIsNotTakenForThisBlocksOwn) {
+  ScriptedInteraction ui;
+  PseudoTerminal recorder;
+  ASSERT_TRUE(recorder.ok());
+  ASSERT_TRUE(OpenLinkOn(recorder.slavePath()));
+
+  constexpr uint8_t storageRead = 12;
+  const Frame previousRequest = {storageRead, 0, 0, 0, 0, 0, 0, 0xF8, 0x0F, 0xAA, 0xBD};  // the block at 4088
+  const Frame previousReply = ValidReply(storageRead, {1, 2, 3, 4, 5, 6, 7, 8});
+  const Frame ownReply = ValidReply(storageRead, {11, 12, 13, 14, 15, 16, 17, 18});
+  // A command frame, read whole across the reopen between two attempts
+  // (while the port is closed the master reads nothing).
+  auto readCommand = [&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::vector<uint8_t> command;
+    while (command.size() < Frame().size() && std::chrono::steady_clock::now() < deadline) {
+      const auto got = recorder.Read(Frame().size() - command.size(), 100);
+      if (got.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      command.insert(command.end(), got.begin(), got.end());
+    }
+    return command;
+  };
+  std::vector<uint8_t> first, second;
+  std::thread device([&] {
+    first = readCommand();
+    std::vector<uint8_t> late(previousRequest.begin(), previousRequest.end());
+    late.insert(late.end(), previousReply.begin(), previousReply.end());
+    recorder.Write(late);
+    second = readCommand();
+    recorder.Write(second);
+    recorder.Write(std::vector<uint8_t>(ownReply.begin(), ownReply.end()));
+  });
+  const bool answered = SendCommand(storageRead, 4096, 0);
+  device.join();
+
+  const Frame request = {storageRead, 0, 0, 0, 0, 0, 0, 0x00, 0x10, 0xAA, 0xC6};  // the block at 4096
+  EXPECT_EQ(first, std::vector<uint8_t>(request.begin(), request.end()));
+  EXPECT_EQ(second, first);
+  ASSERT_TRUE(answered);
+  EXPECT_TRUE(std::equal(ReplyFrame, ReplyFrame + 11, ownReply.begin()));
+  EXPECT_EQ(AttemptsLeft, 5);  // at the second attempt
   CloseLink();
 }
