@@ -36,8 +36,9 @@ std::string GroupName(gid_t group) {
 PortAccessAdvice AdviseOnRefusedPort(const std::string& path) {
   struct stat status = {};
   if (stat(path.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) return {};
-  // The owner's bits decide for the owner, whatever the group may do.
-  const bool groupDecides = status.st_uid != geteuid();
+  // The owner's bits decide for the owner, whatever the group may do; root's
+  // group is the administrators', no group to tell a technician to join.
+  const bool groupDecides = status.st_uid != geteuid() && status.st_gid != 0;
   if (groupDecides && (status.st_mode & GroupReadWrite) == GroupReadWrite && !ProcessIsInGroup(status.st_gid))
     return {PortAccessAdvice::Kind::JoinGroup, GroupName(status.st_gid)};
   return {PortAccessAdvice::Kind::AskAdministrator, {}};

@@ -724,6 +724,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "log out and log in again\n"},
         PermissionCase{"NoGroup", Refusal::NoGroup,
                        "kameya7-cli: no group you could join may open PORT; ask the administrator for access to it\n"},
+        // Root's group is no group to join: its members are administrators.
+        PermissionCase{"RootGroup", Refusal::RootGroup,
+                       "kameya7-cli: no group you could join may open PORT; ask the administrator for access to it\n"},
         PermissionCase{"NotADevice", Refusal::NotADevice, ""}),
     [](const ::testing::TestParamInfo<PermissionCase>& info) { return std::string(info.param.name); });
 

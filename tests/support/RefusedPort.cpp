@@ -46,7 +46,8 @@ RefusedPort::RefusedPort(Refusal refusal) {
   path_ = ptsname(master_);
   if (!IsRoot()) {
     // The owner's bits decide for the owner: none leaves no group to join.
-    if (refusal == Refusal::GroupOwned) skip_ = "only root can give a device to a group the user is not in";
+    if (refusal == Refusal::GroupOwned || refusal == Refusal::RootGroup)
+      skip_ = "only root can give a device to a group the user is not in";
     else chmod(path_.c_str(), 0);
     return;
   }
@@ -58,7 +59,8 @@ RefusedPort::RefusedPort(Refusal refusal) {
     }
     group_ = dialout->gr_name;
     if (chown(path_.c_str(), 0, dialout->gr_gid) != 0 || chmod(path_.c_str(), 0660) != 0) skip_ = "chown failed";
-  } else if (chown(path_.c_str(), 0, 0) != 0 || chmod(path_.c_str(), 0600) != 0) {
+  } else if (chown(path_.c_str(), 0, 0) != 0 ||
+             chmod(path_.c_str(), refusal == Refusal::RootGroup ? 0660 : 0600) != 0) {
     skip_ = "chown failed";
   }
 }

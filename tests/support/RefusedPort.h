@@ -11,6 +11,7 @@
 enum class Refusal {
   GroupOwned,  // a device of a group the user is not in (root:dialout 0660)
   NoGroup,     // a device no group may open (root:root 0600)
+  RootGroup,   // a device only root's group may open (root:root 0660)
   NotADevice,  // a plain file the user may not open
 };
 
