@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "CommandCodes.h"
 #include "DateTime.h"
+#include "Frame.h"
 #include "FuzzPort.h"
 #include "Interaction.h"
 #include "Pribor_Fun.h"
@@ -33,11 +35,16 @@ void CheckDecoded(const uint8_t (&record)[8], int currentYear, double dateTime) 
   FUZZ_CHECK(EncodeDateTime(parts.year, parts.month, parts.day, parts.hour, parts.minute, parts.second) == dateTime);
 }
 
-// The same record as the reply to a clock read: the echo, then the reply
+// The same record as the reply to a clock read: the echo of the clock
+// read's own frame (an attempt with any other echo fails), then the reply
 // carrying the record, each read in full (header byte 0).
 void ThroughTheLine(const uint8_t (&record)[8]) {
   std::vector<uint8_t> stream = {0};
-  stream.insert(stream.end(), 11, 0);  // the echo; its content is not looked at
+  const std::size_t echo = stream.size();
+  stream.insert(stream.end(), FrameSize, 0);
+  stream[echo] = *ReadCode(msClock);  // address 0, data 0
+  stream[echo + FrameMarkerByte] = CommandMarker;
+  stream[echo + FrameChecksumByte] = FrameChecksum(&stream[echo]);
   stream.push_back(0);
   const std::size_t reply = stream.size();
   stream.insert(stream.end(), 11, 0);
