@@ -12,7 +12,6 @@ set(K7_CLI_SOURCES
   RecorderCommands.cpp
   RecorderConnection.cpp
   ReportCommand.cpp
-  SettingsRecord.cpp
   ShowCommand.cpp
   StorageReportText.cpp
   TerminalText.cpp

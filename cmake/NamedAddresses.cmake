@@ -10,7 +10,7 @@
 #   - an address constant (a name ending in Addr or Base) given a
 #     number.
 cmake_minimum_required(VERSION 3.21)
-set(folders base files link protocol settings charts controls ui app cli)
+set(folders base files link protocol settings charts record controls ui app cli)
 set(maps settings/image/RecorderMemory.h settings/image/AddressMap.h)
 
 set(operation "(Read|Write)(Byte|Word|FourWords|Float|Long|Block|Text|Clock)[ \t\r\n]*\\([ \t\r\n]*ms(Ram|Storage)[ \t\r\n]*,([^,;]*)")

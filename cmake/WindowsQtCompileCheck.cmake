@@ -1,5 +1,5 @@
 # A cross build of the core has no Qt for Windows to link against, but the
-# Qt layers (charts, controls, ui, app, cli with its print library) can still be
+# Qt layers (charts, the record, controls, ui, app, cli with its print library) can still be
 # compiled for Windows against the host's Qt headers: that catches code only
 # Linux can build and Windows macros that clash with our names. The objects are never linked.
 # Part of every mingw-w64 build with KAMEYA7_CORE_ONLY; it needs the host's
@@ -27,7 +27,7 @@ endif()
 
 set(kameya7_qt_check_sources ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_SOURCE_DIR}/cli/main.cpp
   ${CMAKE_SOURCE_DIR}/translations/Translations.cpp)
-foreach(folder charts controls ui cli)
+foreach(folder charts record controls ui cli)
   string(TOUPPER ${folder} name)
   include(${CMAKE_SOURCE_DIR}/${folder}/Sources.cmake)
   list(TRANSFORM K7_${name}_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/${folder}/)
@@ -39,7 +39,7 @@ list(APPEND kameya7_qt_check_sources ${K7_CLI_PRINT_SOURCES})
 
 add_library(k7_qt_windows_compile_check OBJECT ${kameya7_qt_check_sources})
 target_include_directories(k7_qt_windows_compile_check PRIVATE
-  ${CMAKE_SOURCE_DIR}/charts ${CMAKE_SOURCE_DIR}/controls ${CMAKE_SOURCE_DIR}/ui ${CMAKE_SOURCE_DIR}/cli ${CMAKE_SOURCE_DIR}/cli/print
+  ${CMAKE_SOURCE_DIR}/charts ${CMAKE_SOURCE_DIR}/record ${CMAKE_SOURCE_DIR}/controls ${CMAKE_SOURCE_DIR}/ui ${CMAKE_SOURCE_DIR}/cli ${CMAKE_SOURCE_DIR}/cli/print
   ${CMAKE_SOURCE_DIR}/translations)
 target_compile_definitions(k7_qt_windows_compile_check PRIVATE K7_BUILD_TRANSLATIONS_DIR="translations")
 target_include_directories(k7_qt_windows_compile_check SYSTEM PRIVATE

@@ -1,12 +1,7 @@
-#include "RecordPdf.h"
+#include "RecordPages.h"
 
-#include <QBuffer>
 #include <QFontDatabase>
-#include <QFontInfo>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
@@ -16,16 +11,15 @@
 
 namespace {
 
-constexpr int Dpi = 300;
-constexpr double MarginMm = 15;
 constexpr double ChartHeightMm = 72;
 QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 class Layout {
  public:
-  Layout(QPdfWriter& writer, const SettingsRecord& record) : writer_(writer), record_(record), painter_(&writer) {
-    width_ = writer.width();
-    bottom_ = writer.height() - Mm(10);  // the footer below
+  Layout(QPagedPaintDevice& device, const SettingsRecord& record)
+      : device_(device), record_(record), painter_(&device), dpi_(device.logicalDpiY()) {
+    width_ = device.width();
+    bottom_ = device.height() - Mm(10);  // the footer below
     base_ = Font(10);
   }
 
@@ -47,7 +41,7 @@ class Layout {
   }
 
  private:
-  int Mm(double mm) const { return static_cast<int>(std::lround(mm * Dpi / 25.4)); }
+  int Mm(double mm) const { return static_cast<int>(std::lround(mm * dpi_ / 25.4)); }
 
   QFont Font(double points, bool bold = false) const {
     QFont font(QString::fromLatin1(RecordFontFamily));
@@ -58,7 +52,7 @@ class Layout {
 
   void NewPage() {
     Footer();
-    writer_.newPage();
+    device_.newPage();
     ++page_;
     y_ = 0;
   }
@@ -71,7 +65,7 @@ class Layout {
     painter_.save();
     painter_.setFont(Font(7.5));
     painter_.setPen(QColor(90, 90, 90));
-    const QRect line(0, writer_.height() - Mm(7), width_, Mm(6));
+    const QRect line(0, device_.height() - Mm(7), width_, Mm(6));
     painter_.drawLine(0, line.top(), width_, line.top());
     painter_.drawText(line, Qt::AlignLeft | Qt::AlignBottom, Q(record_.footer));
     painter_.drawText(line, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Лист %1").arg(page_));
@@ -79,7 +73,7 @@ class Layout {
   }
 
   int TextHeight(const QFont& font, const QString& text, int width) const {
-    const QFontMetrics metrics(font, &writer_);
+    const QFontMetrics metrics(font, &device_);
     return metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
   }
 
@@ -237,9 +231,10 @@ class Layout {
 
   static constexpr double yMaxGuard = 1e12;
 
-  QPdfWriter& writer_;
+  QPagedPaintDevice& device_;
   const SettingsRecord& record_;
   QPainter painter_;
+  int dpi_ = 0;
   QFont base_;
   int width_ = 0;
   int bottom_ = 0;
@@ -249,33 +244,25 @@ class Layout {
 
 }  // namespace
 
-bool WriteRecordPdf(const SettingsRecord& record, QByteArray& pdf, std::string& error) {
-  const QString family = QString::fromLatin1(RecordFontFamily);
-  if (!QFontDatabase::families().contains(family)) {
-    error = FillIn(Translate("RecordPdf", "the font \"%1\" is not installed (Debian: fonts-liberation2)"),
-                   {RecordFontFamily});
-    return false;
-  }
-  pdf.clear();
-  QBuffer buffer(&pdf);
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setResolution(Dpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
-    writer.setTitle(Q(record.title));
-    writer.setCreator(QStringLiteral("kameya7-cli"));
-    Layout layout(writer, record);
-    if (!layout.Ok()) {
-      error = Translate("RecordPdf", "the pages cannot be drawn");
-      return false;
-    }
-    layout.Run();
-  }
-  if (pdf.isEmpty()) {
+bool RecordFontInstalled(std::string& error) {
+  if (QFontDatabase::families().contains(QString::fromLatin1(RecordFontFamily))) return true;
+  error = FillIn(Translate("RecordPdf", "the font \"%1\" is not installed (Debian: fonts-liberation2)"),
+                 {RecordFontFamily});
+  return false;
+}
+
+QPageLayout RecordPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(RecordMarginMm, RecordMarginMm, RecordMarginMm, RecordMarginMm), QPageLayout::Millimeter);
+}
+
+bool DrawRecordPages(const SettingsRecord& record, QPagedPaintDevice& device, std::string& error) {
+  if (!RecordFontInstalled(error)) return false;
+  Layout layout(device, record);
+  if (!layout.Ok()) {
     error = Translate("RecordPdf", "the pages cannot be drawn");
     return false;
   }
+  layout.Run();
   return true;
 }

@@ -1,0 +1,6 @@
+# The sources of the settings record's library (read by the build and by the
+# Windows compile check).
+set(K7_RECORD_SOURCES
+  RecordPages.cpp
+  RecordPdf.cpp
+  SettingsRecord.cpp)
