@@ -4,6 +4,7 @@ set(K7_SETTINGS_TESTS
   AddressMapTest.cpp
   CapacityCurveCellTest.cpp
   CapacityCurveTest.cpp
+  DutyClassTest.cpp
   LiveComputationTest.cpp
   LiveTickTest.cpp
   SafeSaveTest.cpp
