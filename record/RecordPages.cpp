@@ -253,7 +253,8 @@ bool RecordFontInstalled(std::string& error) {
 
 QPageLayout RecordPageLayout() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                     QMarginsF(RecordMarginMm, RecordMarginMm, RecordMarginMm, RecordMarginMm), QPageLayout::Millimeter);
+                     QMarginsF(RecordMarginMm, RecordMarginMm, RecordMarginMm, RecordMarginMm),
+                     QPageLayout::Millimeter);
 }
 
 bool DrawRecordPages(const SettingsRecord& record, QPagedPaintDevice& device, std::string& error) {
