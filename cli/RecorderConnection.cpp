@@ -64,7 +64,7 @@ std::string PortAdviceLine(const std::string& device, const PortAccessAdvice& ad
 
 }  // namespace
 
-std::string OpenFailureMessage(const std::string& port, const std::string& device, const ComOpenResult& result) {
+std::string OpenFailureMessage(const std::string& port, const std::string& device, const PortOpenOutcome& result) {
   const std::string path = device.empty() ? port : device;
   const std::string name = path == port ? port : port + " (" + path + ")";
   const std::string reason = ComSystemErrorText(result.systemError);
@@ -72,13 +72,13 @@ std::string OpenFailureMessage(const std::string& port, const std::string& devic
       Line(reason.empty() ? FillIn(Translate("RecorderConnection", "cannot open %1"), {name})
                           : FillIn(Translate("RecorderConnection", "cannot open %1: %2"), {name, reason}));
   switch (result.status) {
-    case ComOpenStatus::NoPermission: text += PortAdviceLine(path, AdviseOnRefusedPort(path)); break;
-    case ComOpenStatus::Busy:
+    case PortOpenStatus::NoPermission: text += PortAdviceLine(path, AdviseOnRefusedPort(path)); break;
+    case PortOpenStatus::Busy:
       text += Line(
           FillIn(Translate("RecorderConnection", "another program holds %1; end it or wait until it lets the port go"),
                  {name}));
       break;
-    case ComOpenStatus::NotATty:
+    case PortOpenStatus::NotATty:
       text += Line(FillIn(Translate("RecorderConnection", "%1 is not a serial port"), {name}));
       break;
     default: break;
@@ -99,8 +99,7 @@ namespace {
 // COMn opens as that port; anything else is a device path, opened as it is.
 bool OpenNamedPort(const std::string& port, Connection& connection) {
   const int n = ComNameNumber(port);
-  const ComOpenResult opened = n != 0 ? ComOpen(static_cast<uint8_t>(n), RecorderBaud, true, false)
-                                      : ComOpenDevice(port, RecorderBaud, true, false);
+  const PortOpenOutcome opened = n != 0 ? OpenRecorderPort(n) : OpenRecorderDevice(port);
   if (!opened) {
     std::cerr << OpenFailureMessage(port, n != 0 ? PortDevicePath(n) : port, opened);
     return false;

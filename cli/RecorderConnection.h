@@ -6,11 +6,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
-
 #include <vector>
 
-#include "COM_PORT.h"
 #include "FindRecorder.h"
+#include "RecorderPort.h"
 #include "VersionText.h"
 
 struct Connection {
@@ -29,7 +28,7 @@ std::optional<Connection> ConnectRecorder(const std::optional<std::string>& port
 // What the command line says when `port` (COMn, or a path) does not open:
 // the port with its device, the system's reason and, where the user can mend
 // it, how (lines ending in '\n'). `device` is the path behind `port`.
-std::string OpenFailureMessage(const std::string& port, const std::string& device, const ComOpenResult& result);
+std::string OpenFailureMessage(const std::string& port, const std::string& device, const PortOpenOutcome& result);
 
 // The same for every port a search found but could not open for lack of
 // permission; "" for none.

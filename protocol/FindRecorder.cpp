@@ -6,6 +6,7 @@
 #include "Interaction.h"
 #include "PortNames.h"
 #include "Pribor_Fun.h"
+#include "RecorderPort.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool ProbePort(int port, FindListener& listener) {
   const std::string com = "COM" + std::to_string(port);
   ComClose();
   listener.FindLog("Проверка наличия " + com);
-  const ComOpenResult opened = ComOpen(static_cast<uint8_t>(port), RecorderBaud, true, false);
+  const PortOpenOutcome opened = OpenRecorderPort(port);
   searchedPorts.push_back({port, PortDevicePath(port), opened});
   if (!opened) {
     listener.FindLog(" " + com + " недоступен");
@@ -55,7 +56,7 @@ const std::vector<SearchedPort>& LastSearchPorts() { return searchedPorts; }
 std::vector<SearchedPort> PortsRefusedByPermission() {
   std::vector<SearchedPort> refused;
   for (const SearchedPort& port : searchedPorts) {
-    if (port.opened.status == ComOpenStatus::NoPermission) refused.push_back(port);
+    if (port.opened.status == PortOpenStatus::NoPermission) refused.push_back(port);
   }
   return refused;
 }

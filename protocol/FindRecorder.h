@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "COM_PORT.h"
+#include "RecorderPort.h"
 
 class FindListener {
  public:
@@ -31,7 +31,7 @@ bool FindRecorder(FindListener& listener);
 struct SearchedPort {
   int number = 0;          // n of COMn
   std::string devicePath;  // the device behind it ("" when there is no such port)
-  ComOpenResult opened;    // how its open ended
+  PortOpenOutcome opened;  // how its open ended
 };
 
 // Every port the last search tried, in order; emptied when a search begins.

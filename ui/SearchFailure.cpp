@@ -1,5 +1,6 @@
 #include "SearchFailure.h"
 
+#include "COM_PORT.h"
 #include "PortAccess.h"
 #include "Translate.h"
 
