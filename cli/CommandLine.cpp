@@ -60,8 +60,9 @@ constexpr std::array<CommandDescription, 8> Commands = {{
     {"report", "FILE.nkp", QT_TRANSLATE_NOOP("CommandLine", "the storage file"), 1, 1, Kind::File,
      QT_TRANSLATE_NOOP(
          "CommandLine",
-         "Shows a storage file: service information, read-out stamp, statistics with the load histogram and the "
-         "operational log as the recording check shows it. --csv writes the log as CSV instead.")},
+         "Shows a storage file: service information, read-out stamp, statistics with the load histogram, the crane's "
+         "duty class from the histogram (with --design, against the passport's classes) and the operational log as "
+         "the recording check shows it. --csv writes the log as CSV instead, --json the whole report as JSON.")},
     {"trace", "FILE", QT_TRANSLATE_NOOP("CommandLine", "the trace file (written through KAMEYA7_TRACE)"), 1, 1,
      Kind::File,
      QT_TRANSLATE_NOOP(
@@ -74,8 +75,8 @@ constexpr std::array<CommandDescription, 8> Commands = {{
          "CommandLine",
          "Prints a settings file as a record for the crane's documents: A4 pages in Russian (PDF) with the settings, "
          "the sensor calibrations, the capacity table with each mode's load chart and, with --storage, the service "
-         "information and the load histogram of a storage file. Asks before it replaces an existing file unless --yes; "
-         "never writes over the files it prints.")},
+         "information, the load histogram and the duty class of a storage file. Asks before it replaces an existing "
+         "file unless --yes; never writes over the files it prints.")},
 }};
 
 constexpr const char* VersionLine = "kameya7-cli 01.03";
@@ -102,7 +103,8 @@ void PrintOverview(std::ostream& out) {
       "  dump-storage FILE.nkp      read the recorder's data storage into a storage file\n"
       "Commands on files:\n"
       "  show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in\n"
-      "  report FILE.nkp            service information, statistics and operational log of a storage file\n"
+      "  report FILE.nkp            service information, statistics, duty class and operational log of a storage\n"
+      "                             file\n"
       "  trace FILE                 a protocol trace, one line per exchange, with a summary\n"
       "  print FILE.krn --output FILE.pdf [--storage FILE.nkp]\n"
       "                             the crane's settings record as A4 pages (PDF)\n\n"
@@ -145,9 +147,17 @@ struct CommandOptions {
       "failures", Text(Translate("CommandLine",
                                  "Only the exchanges that did not go through on the first attempt, with the two "
                                  "before each."))};
+  QCommandLineOption json{"json", Text(Translate("CommandLine", "Write the whole report as JSON (UTF-8)."))};
+  QCommandLineOption design{
+      "design",
+      Text(Translate("CommandLine",
+                     "The crane's design classes from its passport, class of utilization and load spectrum class "
+                     "(U4Q3): the duty class is measured against them.")),
+      "UQ"};
   QCommandLineOption output{"output", Text(Translate("CommandLine", "The PDF file to write.")), "FILE.pdf"};
   QCommandLineOption storage{
-      "storage", Text(Translate("CommandLine", "A storage file whose service information and histogram to add.")),
+      "storage",
+      Text(Translate("CommandLine", "A storage file whose service information, histogram and duty class to add.")),
       "FILE.nkp"};
 
   void AddTo(QCommandLineParser& parser, const CommandDescription& entry) {
@@ -158,9 +168,9 @@ struct CommandOptions {
     }
     if (QLatin1String(entry.name) == QLatin1String("write-settings")) parser.addOptions({force, allChanges, noVerify});
     if (QLatin1String(entry.name) == QLatin1String("trace")) parser.addOption(failures);
-    if (QLatin1String(entry.name) == QLatin1String("print")) parser.addOptions({output, storage, yes});
+    if (QLatin1String(entry.name) == QLatin1String("print")) parser.addOptions({output, storage, design, yes});
     if (QLatin1String(entry.name) == QLatin1String("report")) {
-      parser.addOptions({csv, separator, decimal, azimuth});
+      parser.addOptions({csv, json, separator, decimal, azimuth, design});
     }
   }
 };
@@ -181,8 +191,22 @@ bool SingleCharacter(const QString& value, const char* what, char& out) {
   return true;
 }
 
+// --design U4Q3, when given.
+bool ReadDesignClasses(const QCommandLineParser& parser, const CommandOptions& o,
+                       std::optional<DesignClasses>& design) {
+  if (!parser.isSet(o.design)) return true;
+  design = ParseDesignClasses(Utf8(parser.value(o.design)));
+  if (design) return true;
+  return UsageError(Translate("CommandLine",
+                              "--design takes the class of utilization U0..U9 and the load spectrum class Q1..Q4, "
+                              "as U4Q3"));
+}
+
 bool ReadReportOptions(const QCommandLineParser& parser, const CommandOptions& o, ReportOptions& report) {
   report.csv = parser.isSet(o.csv);
+  report.json = parser.isSet(o.json);
+  if (report.csv && report.json) return UsageError(Translate("CommandLine", "choose --csv or --json, not both"));
+  if (!ReadDesignClasses(parser, o, report.design)) return false;
   report.azimuth = parser.isSet(o.azimuth);
   if (!report.csv && (parser.isSet(o.separator) || parser.isSet(o.decimal))) {
     return UsageError(Translate("CommandLine", "--separator and --decimal shape the CSV: give them with --csv"));
@@ -219,6 +243,7 @@ bool ReadPrintOptions(const QCommandLineParser& parser, const CommandOptions& o,
   if (!parser.isSet(o.output) || parser.value(o.output).isEmpty())
     return UsageError(Translate("CommandLine", "print needs --output FILE.pdf"));
   request.outputPath = Utf8(parser.value(o.output));
+  if (!ReadDesignClasses(parser, o, request.design)) return false;
   request.yes = parser.isSet(o.yes);
   if (parser.isSet(o.storage)) {
     if (parser.value(o.storage).isEmpty())

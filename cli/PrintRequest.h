@@ -4,10 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "DutyClass.h"
+
 struct PrintRequest {
   std::string settingsPath;                // FILE.krn
   std::optional<std::string> storagePath;  // --storage FILE.nkp
   std::string outputPath;                  // --output FILE.pdf
+  std::optional<DesignClasses> design;     // --design U4Q3
   bool yes = false;                        // --yes: replace an existing output without asking
 };
 

@@ -6,12 +6,14 @@
 #include "ConsoleInteraction.h"
 #include "DamageLines.h"
 #include "DataFileCheck.h"
+#include "DutyClass.h"
 #include "ExitCodes.h"
 #include "FileCheckText.h"
 #include "InputFile.h"
 #include "Interaction.h"
 #include "LocalDateText.h"
 #include "RecorderMemory.h"
+#include "ReportJson.h"
 #include "StorageReport.h"
 #include "StorageReportText.h"
 #include "TerminalText.h"
@@ -31,7 +33,9 @@ int ReportStorageFile(const std::string& path, const ReportOptions& options) {
     std::cerr << "kameya7-cli: " << VisiblePath(path) << ": " << VisibleText(report.damage.front()) << std::endl;
     return ExitFailed;
   }
-  if (options.csv) {
+  if (options.json) {
+    std::cout << ReportJson(report, ClassifyDuty(report, options.design), options);
+  } else if (options.csv) {
     // The bytes as they are for a file or a pipe; on a terminal no control
     // character is drawn raw.
     std::ostringstream csv;

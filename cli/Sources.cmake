@@ -5,6 +5,7 @@ set(K7_CLI_SOURCES
   ConsoleInteraction.cpp
   ConsoleProgress.cpp
   DamageLines.cpp
+  DutyReportText.cpp
   FileCheckText.cpp
   InputFile.cpp
   Interrupt.cpp
@@ -12,6 +13,7 @@ set(K7_CLI_SOURCES
   RecorderCommands.cpp
   RecorderConnection.cpp
   ReportCommand.cpp
+  ReportJson.cpp
   ShowCommand.cpp
   StorageReportText.cpp
   TerminalText.cpp

@@ -7,6 +7,8 @@
 #include "Cp1251.h"
 #include "DateTime.h"
 #include "DecimalText.h"
+#include "DutyClass.h"
+#include "DutyReportText.h"
 #include "RecorderMemory.h"
 #include "RecordingCheckText.h"
 #include "ReportCommand.h"
@@ -181,6 +183,7 @@ void WriteReportText(std::ostream& out, const StorageReport& report, const Repor
   WriteServiceInfo(out, report, dateTimeText);
   WriteReadout(out, report, dateTimeText);
   WriteStatistics(out, report, dateTimeText);
+  WriteDutySection(out, ClassifyDuty(report, options.design), dateTimeText);
   WriteLog(out, report, options, dateTimeText);
 }
 

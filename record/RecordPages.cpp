@@ -34,6 +34,9 @@ class Layout {
         case RecordBlock::Kind::Line: Line(block.text); break;
         case RecordBlock::Kind::Table: Table(block.table); break;
         case RecordBlock::Kind::Chart: Chart(block.chart); break;
+        case RecordBlock::Kind::PageBreak:
+          if (y_ > 0) NewPage();
+          break;
       }
     }
     Footer();
@@ -125,7 +128,7 @@ class Layout {
   int Pad() const { return Mm(1); }
 
   void Row(const std::vector<std::string>& cells, const std::vector<int>& columns, const QFont& font, int h,
-           bool header) {
+           bool header, bool alarm = false) {
     int x = 0;
     painter_.setFont(font);
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -133,7 +136,7 @@ class Layout {
       if (header) painter_.fillRect(cell, QColor(228, 228, 228));
       painter_.setPen(QPen(QColor(120, 120, 120), Mm(0.15)));
       painter_.drawRect(cell);
-      painter_.setPen(Qt::black);
+      painter_.setPen(alarm ? QColor(Qt::red) : QColor(Qt::black));
       const QString text = c < cells.size() ? Q(cells[c]) : QString();
       painter_.drawText(cell.adjusted(Pad(), Pad(), -Pad(), -Pad()), Qt::TextWordWrap | Qt::AlignVCenter, text);
       x += columns[c];
@@ -149,13 +152,14 @@ class Layout {
     const int firstRow = table.rows.empty() ? 0 : RowHeight(table.rows.front(), columns, cellFont);
     Ensure(headerHeight + firstRow);
     Row(table.header, columns, headerFont, headerHeight, true);
-    for (const auto& row : table.rows) {
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+      const auto& row = table.rows[r];
       const int h = RowHeight(row, columns, cellFont);
       if (y_ + h > bottom_) {
         NewPage();
         Row(table.header, columns, headerFont, headerHeight, true);
       }
-      Row(row, columns, cellFont, h, false);
+      Row(row, columns, cellFont, h, false, r < table.alarmRows.size() && table.alarmRows[r]);
     }
     y_ += Mm(2);
   }

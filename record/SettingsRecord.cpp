@@ -9,6 +9,7 @@
 #include "Cp1251.h"
 #include "DateTime.h"
 #include "DecimalText.h"
+#include "DutyRecord.h"
 #include "SettingsView.h"
 
 namespace {
@@ -25,7 +26,7 @@ class Builder {
   void Table(std::vector<std::string> header, std::vector<Row> rows, std::vector<int> widths) {
     RecordBlock block;
     block.kind = RecordBlock::Kind::Table;
-    block.table = {std::move(header), std::move(rows), std::move(widths)};
+    block.table = {std::move(header), std::move(rows), std::move(widths), {}};
     record_.blocks.push_back(std::move(block));
   }
   void Chart(RecordChart chart) {
@@ -283,7 +284,7 @@ std::string RecordDateTime(double dateTime) {
 
 SettingsRecord BuildSettingsRecord(std::span<const uint8_t> settings, const std::string& settingsName,
                                    const StorageReport* storage, const std::string& storageName,
-                                   const std::string& printedAt) {
+                                   const std::string& printedAt, std::optional<DesignClasses> design) {
   SettingsBytes bytes{};
   std::copy_n(settings.begin(), std::min(settings.size(), bytes.size()), bytes.begin());
   const SettingsView view(bytes);
@@ -298,6 +299,9 @@ SettingsRecord BuildSettingsRecord(std::span<const uint8_t> settings, const std:
   SensorSection(b, view, bytes);
   CalibrationSection(b, view);
   CapacitySection(b, bytes, view);
-  if (storage) StorageSection(b, *storage, storageName);
+  if (storage) {
+    StorageSection(b, *storage, storageName);
+    AppendDutyBlocks(ClassifyDuty(*storage, design), record.blocks);
+  }
   return record;
 }

@@ -3,20 +3,23 @@
 // (headings, lines, tables, charts) that a renderer lays out on A4 pages:
 // the settings in readable form, the sensor calibrations, the capacity table
 // with each mode's load chart and, with a storage file, the service
-// information and the load histogram. Texts are Russian, in UTF-8. Standard
-// C++ only: what the record says is decided here, how it looks by the
-// renderer.
+// information, the load histogram and the duty class. Texts are Russian, in
+// UTF-8. Standard C++ only: what the record says is decided here, how it
+// looks by the renderer.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "DutyClass.h"
 #include "StorageReport.h"
 
 struct RecordTable {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;
-  std::vector<int> widths;  // relative column widths
+  std::vector<int> widths;      // relative column widths
+  std::vector<bool> alarmRows;  // rows drawn in red (none when empty)
 };
 
 struct RecordChart {
@@ -30,7 +33,7 @@ struct RecordChart {
 };
 
 struct RecordBlock {
-  enum class Kind { Heading, Subheading, Line, Table, Chart };
+  enum class Kind { Heading, Subheading, Line, Table, Chart, PageBreak };
   Kind kind = Kind::Line;
   std::string text;
   RecordTable table;
@@ -44,11 +47,12 @@ struct SettingsRecord {
 };
 
 // `settings`: the bytes of a settings file (a shorter file leaves the rest
-// zero). `storage`: a decoded storage file, or null. `printedAt`: the date of
-// printing as it is to be shown.
+// zero). `storage`: a decoded storage file, or null; with it comes a page of
+// the crane's duty class, measured against `design` when that is given.
+// `printedAt`: the date of printing as it is to be shown.
 SettingsRecord BuildSettingsRecord(std::span<const uint8_t> settings, const std::string& settingsName,
                                    const StorageReport* storage, const std::string& storageName,
-                                   const std::string& printedAt);
+                                   const std::string& printedAt, std::optional<DesignClasses> design = std::nullopt);
 
 // "21.12.2026 10:57:30" of a date-time double (days since 30.12.1899).
 std::string RecordDateTime(double dateTime);

@@ -123,10 +123,6 @@
         <translation>файл накопителя</translation>
     </message>
     <message>
-        <source>Shows a storage file: service information, read-out stamp, statistics with the load histogram and the operational log as the recording check shows it. --csv writes the log as CSV instead.</source>
-        <translation>Показывает файл накопителя: служебную информацию, отметку считывания, статистику с гистограммой загрузки и оперативный журнал так, как их показывает проверка регистрации. С --csv вместо этого выводит журнал в CSV.</translation>
-    </message>
-    <message>
         <source>the trace file (written through KAMEYA7_TRACE)</source>
         <translation>файл трассы (записанный через KAMEYA7_TRACE)</translation>
     </message>
@@ -137,10 +133,6 @@
     <message>
         <source>the settings file</source>
         <translation>файл установок</translation>
-    </message>
-    <message>
-        <source>Prints a settings file as a record for the crane&apos;s documents: A4 pages in Russian (PDF) with the settings, the sensor calibrations, the capacity table with each mode&apos;s load chart and, with --storage, the service information and the load histogram of a storage file. Asks before it replaces an existing file unless --yes; never writes over the files it prints.</source>
-        <translation>Печатает файл установок как паспорт для документов крана: страницы A4 на русском (PDF) с установками, калибровками датчиков, таблицей грузоподъемности с грузовой характеристикой каждого режима и, с --storage, служебной информацией и гистограммой загрузки файла накопителя. Спрашивает, прежде чем заменить существующий файл, если не задан --yes; никогда не пишет поверх печатаемых файлов.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version.</source>
@@ -191,12 +183,20 @@
         <translation>Файл PDF, в который записать.</translation>
     </message>
     <message>
-        <source>A storage file whose service information and histogram to add.</source>
-        <translation>Файл накопителя, служебную информацию и гистограмму которого добавить.</translation>
-    </message>
-    <message>
         <source>this command</source>
         <translation>эта команда</translation>
+    </message>
+    <message>
+        <source>Writes a settings file to the recorder&apos;s settings memory. First lists the fields the write changes on the recorder (only their count beyond 40, unless --all-changes), then asks unless --yes; refuses a file that is not 4938 bytes long or holds damaged fields unless --force (which sends bytes 0..4939 of a longer file and says which it leaves out). Afterwards reads the settings memory back and prints &quot;verified&quot;, or the fields the recorder did not take (exit 1); --no-verify leaves that out.</source>
+        <translation>Записывает файл установок в память установок регистратора. Сначала перечисляет поля, которые запись меняет в регистраторе (больше 40 — только их число, если не задан --all-changes), затем спрашивает, если не задан --yes; не записывает файл не из 4938 байт или с повреждёнными полями, если не задан --force (с ним отправляет байты 0..4939 более длинного файла и называет пропущенные). После записи читает память установок обратно и печатает &quot;проверено&quot; или поля, которые регистратор не принял (код выхода 1); --no-verify это пропускает.</translation>
+    </message>
+    <message>
+        <source>Shows a storage file: service information, read-out stamp, statistics with the load histogram, the crane&apos;s duty class from the histogram (with --design, against the passport&apos;s classes) and the operational log as the recording check shows it. --csv writes the log as CSV instead, --json the whole report as JSON.</source>
+        <translation>Показывает файл накопителя: служебную информацию, отметку считывания, статистику с гистограммой загрузки, режим работы крана по гистограмме (с --design — в сравнении с паспортными классами) и оперативный журнал так, как их показывает проверка регистрации. С --csv вместо этого выводит журнал в CSV, с --json — весь отчёт в JSON.</translation>
+    </message>
+    <message>
+        <source>Prints a settings file as a record for the crane&apos;s documents: A4 pages in Russian (PDF) with the settings, the sensor calibrations, the capacity table with each mode&apos;s load chart and, with --storage, the service information, the load histogram and the duty class of a storage file. Asks before it replaces an existing file unless --yes; never writes over the files it prints.</source>
+        <translation>Печатает файл установок как паспорт для документов крана: страницы A4 на русском (PDF) с установками, калибровками датчиков, таблицей грузоподъемности с грузовой характеристикой каждого режима и, с --storage, служебной информацией, гистограммой загрузки и режимом работы по файлу накопителя. Спрашивает, прежде чем заменить существующий файл, если не задан --yes; никогда не пишет поверх печатаемых файлов.</translation>
     </message>
     <message>
         <source>kameya7-cli: the КАМЕЯ-7 parameter recorder from a terminal; settings files (.krn) and storage files (.nkp) for people to read.
@@ -210,7 +210,8 @@ Commands that talk to the recorder (searched on COM1..COM16, or the device --por
   dump-storage FILE.nkp      read the recorder&apos;s data storage into a storage file
 Commands on files:
   show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in
-  report FILE.nkp            service information, statistics and operational log of a storage file
+  report FILE.nkp            service information, statistics, duty class and operational log of a storage
+                             file
   trace FILE                 a protocol trace, one line per exchange, with a summary
   print FILE.krn --output FILE.pdf [--storage FILE.nkp]
                              the crane&apos;s settings record as A4 pages (PDF)
@@ -234,7 +235,8 @@ Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by &apos;:
   dump-storage FILE.nkp      прочитать накопитель регистратора в файл накопителя
 Команды с файлами:
   show FILE.krn [B.krn]      все поля файла установок или поля, которыми различаются два файла
-  report FILE.nkp            служебная информация, статистика и оперативный журнал файла накопителя
+  report FILE.nkp            служебная информация, статистика, режим работы и оперативный журнал
+                             файла накопителя
   trace FILE                 трасса протокола, строка на обмен, с итогами
   print FILE.krn --output FILE.pdf [--storage FILE.nkp]
                              паспорт установок крана на страницах A4 (PDF)
@@ -249,8 +251,24 @@ kameya7-cli КОМАНДА --help показывает параметры ком
 </translation>
     </message>
     <message>
-        <source>Writes a settings file to the recorder&apos;s settings memory. First lists the fields the write changes on the recorder (only their count beyond 40, unless --all-changes), then asks unless --yes; refuses a file that is not 4938 bytes long or holds damaged fields unless --force (which sends bytes 0..4939 of a longer file and says which it leaves out). Afterwards reads the settings memory back and prints &quot;verified&quot;, or the fields the recorder did not take (exit 1); --no-verify leaves that out.</source>
-        <translation>Записывает файл установок в память установок регистратора. Сначала перечисляет поля, которые запись меняет в регистраторе (больше 40 — только их число, если не задан --all-changes), затем спрашивает, если не задан --yes; не записывает файл не из 4938 байт или с повреждёнными полями, если не задан --force (с ним отправляет байты 0..4939 более длинного файла и называет пропущенные). После записи читает память установок обратно и печатает &quot;проверено&quot; или поля, которые регистратор не принял (код выхода 1); --no-verify это пропускает.</translation>
+        <source>Write the whole report as JSON (UTF-8).</source>
+        <translation>Вывести весь отчёт в JSON (UTF-8).</translation>
+    </message>
+    <message>
+        <source>The crane&apos;s design classes from its passport, class of utilization and load spectrum class (U4Q3): the duty class is measured against them.</source>
+        <translation>Паспортные классы крана: класс использования и класс нагружения (U4Q3); с ними сравнивается режим работы.</translation>
+    </message>
+    <message>
+        <source>--design takes the class of utilization U0..U9 and the load spectrum class Q1..Q4, as U4Q3</source>
+        <translation>--design принимает класс использования U0..U9 и класс нагружения Q1..Q4, например U4Q3</translation>
+    </message>
+    <message>
+        <source>choose --csv or --json, not both</source>
+        <translation>укажите --csv или --json, но не оба</translation>
+    </message>
+    <message>
+        <source>A storage file whose service information, histogram and duty class to add.</source>
+        <translation>Файл накопителя, служебную информацию, гистограмму и режим работы которого добавить.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +342,96 @@ kameya7-cli КОМАНДА --help показывает параметры ком
             <numerusform>%n байта</numerusform>
             <numerusform>%n байт</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DutyClassText</name>
+    <message>
+        <source>Cycles</source>
+        <translation>Циклов</translation>
+    </message>
+    <message>
+        <source>Cycles in the histogram, C_T</source>
+        <translation>Циклов в гистограмме, C_T</translation>
+    </message>
+    <message>
+        <source>Total number of cycles, for the class of utilization</source>
+        <translation>Общее количество циклов (по нему класс использования)</translation>
+    </message>
+    <message>
+        <source>(above 1, from overloads: counted as Q4)</source>
+        <translation>(больше 1 из-за перегрузок: принят класс Q4)</translation>
+    </message>
+    <message>
+        <source>Load spectrum factor K_p</source>
+        <translation>Коэффициент распределения нагрузок K_p</translation>
+    </message>
+    <message>
+        <source>Equivalent full-load cycles N</source>
+        <translation>Число циклов, приведённое к полной нагрузке, N</translation>
+    </message>
+    <message>
+        <source>Load spectrum class</source>
+        <translation>Класс нагружения</translation>
+    </message>
+    <message>
+        <source>Class of utilization</source>
+        <translation>Класс использования</translation>
+    </message>
+    <message>
+        <source>Group of the crane as a whole</source>
+        <translation>Группа классификации крана в целом</translation>
+    </message>
+    <message>
+        <source>Design classes (passport)</source>
+        <translation>Паспортные классы</translation>
+    </message>
+    <message>
+        <source>Design equivalent cycles N_d</source>
+        <translation>Паспортное число циклов N_d</translation>
+    </message>
+    <message>
+        <source>none: U9 has no upper bound, so no share</source>
+        <translation>нет: у класса U9 нет верхней границы, доля не определяется</translation>
+    </message>
+    <message>
+        <source>Share used, N / N_d</source>
+        <translation>Израсходовано, N / N_d</translation>
+    </message>
+    <message>
+        <source>Cycles left at the recorded spectrum</source>
+        <translation>Осталось циклов при фактическом распределении нагрузок</translation>
+    </message>
+    <message>
+        <source>no valid date</source>
+        <translation>дата недействительна</translation>
+    </message>
+    <message>
+        <source>%1 % on %2, reach %3 m, weight %4 t (log slot %5)</source>
+        <translation>%1 % %2, вылет %3 м, вес %4 т (запись %5)</translation>
+    </message>
+    <message>
+        <source>Cycles in the 110-130 % classes</source>
+        <translation>Циклов в классах 110–130 %</translation>
+    </message>
+    <message>
+        <source>Log records with a load of 100 % or more</source>
+        <translation>Записей журнала с загрузкой от 100 %</translation>
+    </message>
+    <message>
+        <source>Highest logged load</source>
+        <translation>Наибольшая загрузка в журнале</translation>
+    </message>
+    <message>
+        <source>Histogram class k counts the loads up to (k + 1) x 10 % of the rated capacity; its relative load is taken as that upper bound, P_k = (k + 1) / 10.</source>
+        <translation>Класс гистограммы k учитывает нагрузки до (k + 1) × 10 % номинальной грузоподъёмности; его относительная нагрузка принята по верхней границе: P_k = (k + 1) / 10.</translation>
+    </message>
+</context>
+<context>
+    <name>DutyReportText</name>
+    <message>
+        <source>Duty class of the crane (ISO 4301-1, ГОСТ 25546-82)</source>
+        <translation>Режим работы крана (ИСО 4301-1, ГОСТ 25546-82)</translation>
     </message>
 </context>
 <context>

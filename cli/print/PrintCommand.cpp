@@ -123,9 +123,9 @@ int PrintSettingsRecord(const PrintRequest& request) {
   }
 
   const std::string printedAt = PrintedAtText();
-  const SettingsRecord record =
-      BuildSettingsRecord(*settings, BaseName(request.settingsPath), storage ? &*storage : nullptr,
-                          request.storagePath ? BaseName(*request.storagePath) : std::string(), printedAt);
+  const SettingsRecord record = BuildSettingsRecord(
+      *settings, BaseName(request.settingsPath), storage ? &*storage : nullptr,
+      request.storagePath ? BaseName(*request.storagePath) : std::string(), printedAt, request.design);
   if (const std::string refusal = OutputRefusal(request); !refusal.empty()) return Fail(request.outputPath, refusal);
   const auto file = OpenOutput(request);
   if (!file) return ExitFailed;
