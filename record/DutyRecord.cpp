@@ -59,10 +59,9 @@ void OverloadRows(const DutyClassification& duty, Rows& rows) {
   const LoggedOverload& o = *duty.highestOverload;
   const std::string date =
       o.date.state == StorageStamp::State::Valid ? RecordDateTime(o.date.dateTime) : "дата недействительна";
-  rows.Add("Наибольшая загрузка в журнале", FixedDecimalText(o.load, 1) + " % " + date + ", вылет " +
-                                                FixedDecimalText(o.reach, 2) + " м, вес " +
-                                                FixedDecimalText(o.weight, 2) + " т (запись " +
-                                                std::to_string(o.index) + ")");
+  rows.Add("Наибольшая загрузка в журнале",
+           FixedDecimalText(o.load, 1) + " % " + date + ", вылет " + FixedDecimalText(o.reach, 2) + " м, вес " +
+               FixedDecimalText(o.weight, 2) + " т (запись " + std::to_string(o.index) + ")");
 }
 
 RecordBlock TextBlock(RecordBlock::Kind kind, const std::string& text) {

@@ -8,6 +8,7 @@ set(K7_UI_SOURCES
   CurveChartView.cpp
   DateTimeText.cpp
   DemoScreenshots.cpp
+  DesignClassesStore.cpp
   Find_.cpp
   Fonts.cpp
   Geometry_.cpp

@@ -13,14 +13,16 @@ void CyclesRows(const DutyClassification& duty, std::vector<DutyTextRow>& rows) 
     return;
   }
   rows.push_back({Translate("DutyClassText", "Cycles in the histogram, C_T"), std::to_string(duty.histogramCycles)});
-  rows.push_back({Translate("DutyClassText", "Total number of cycles, for the class of utilization"), std::to_string(duty.totalCycles)});
+  rows.push_back({Translate("DutyClassText", "Total number of cycles, for the class of utilization"),
+                  std::to_string(duty.totalCycles)});
 }
 
 void ClassRows(const DutyClassification& duty, std::vector<DutyTextRow>& rows) {
   std::string factor = SpectrumFactorText(duty.spectrumFactor);
   if (duty.spectrumAboveOne) factor += " " + Translate("DutyClassText", "(above 1, from overloads: counted as Q4)");
   rows.push_back({Translate("DutyClassText", "Load spectrum factor K_p"), factor, duty.spectrumAboveOne});
-  rows.push_back({Translate("DutyClassText", "Equivalent full-load cycles N"), EquivalentCyclesText(duty.equivalentCycles)});
+  rows.push_back(
+      {Translate("DutyClassText", "Equivalent full-load cycles N"), EquivalentCyclesText(duty.equivalentCycles)});
   rows.push_back({Translate("DutyClassText", "Load spectrum class"), SpectrumClassName(duty.spectrumClass)});
   rows.push_back({Translate("DutyClassText", "Class of utilization"), UtilizationClassName(duty.utilizationClass)});
   const bool above = duty.design && duty.design->recordedAbove;
@@ -32,17 +34,21 @@ void DesignRows(const DesignComparison& design, std::vector<DutyTextRow>& rows) 
   rows.push_back({Translate("DutyClassText", "Design classes (passport)"),
                   DesignClassesText(design.classes) + ", " + CraneGroupName(design.group)});
   if (!design.designCycles) {
-    rows.push_back({Translate("DutyClassText", "Design equivalent cycles N_d"), Translate("DutyClassText", "none: U9 has no upper bound, so no share")});
+    rows.push_back({Translate("DutyClassText", "Design equivalent cycles N_d"),
+                    Translate("DutyClassText", "none: U9 has no upper bound, so no share")});
     return;
   }
-  rows.push_back({Translate("DutyClassText", "Design equivalent cycles N_d"), EquivalentCyclesText(*design.designCycles)});
+  rows.push_back(
+      {Translate("DutyClassText", "Design equivalent cycles N_d"), EquivalentCyclesText(*design.designCycles)});
   rows.push_back({Translate("DutyClassText", "Share used, N / N_d"), SharePercentText(*design.sharePercent) + " %"});
-  rows.push_back({Translate("DutyClassText", "Cycles left at the recorded spectrum"), WholeCyclesText(*design.cyclesLeft)});
+  rows.push_back(
+      {Translate("DutyClassText", "Cycles left at the recorded spectrum"), WholeCyclesText(*design.cyclesLeft)});
 }
 
 std::string OverloadText(const LoggedOverload& overload, const std::function<std::string(double)>& dateTimeText) {
-  const std::string date = overload.date.state == StorageStamp::State::Valid ? dateTimeText(overload.date.dateTime)
-                                                                             : Translate("DutyClassText", "no valid date");
+  const std::string date = overload.date.state == StorageStamp::State::Valid
+                               ? dateTimeText(overload.date.dateTime)
+                               : Translate("DutyClassText", "no valid date");
   return FillIn(Translate("DutyClassText", "%1 % on %2, reach %3 m, weight %4 t (log slot %5)"),
                 {FixedDecimalText(overload.load, 1), date, FixedDecimalText(overload.reach, 2),
                  FixedDecimalText(overload.weight, 2), std::to_string(overload.index)});
@@ -51,9 +57,11 @@ std::string OverloadText(const LoggedOverload& overload, const std::function<std
 void OverloadRows(const DutyClassification& duty, const std::function<std::string(double)>& dateTimeText,
                   std::vector<DutyTextRow>& rows) {
   rows.push_back({Translate("DutyClassText", "Cycles in the 110-130 % classes"), std::to_string(duty.overloadCycles)});
-  rows.push_back({Translate("DutyClassText", "Log records with a load of 100 % or more"), std::to_string(duty.overloadRecords)});
+  rows.push_back(
+      {Translate("DutyClassText", "Log records with a load of 100 % or more"), std::to_string(duty.overloadRecords)});
   if (duty.highestOverload) {
-    rows.push_back({Translate("DutyClassText", "Highest logged load"), OverloadText(*duty.highestOverload, dateTimeText)});
+    rows.push_back(
+        {Translate("DutyClassText", "Highest logged load"), OverloadText(*duty.highestOverload, dateTimeText)});
   }
 }
 
@@ -72,7 +80,8 @@ std::vector<DutyTextRow> DutyTextRows(const DutyClassification& duty,
   if (duty.noCycles) {
     rows.push_back({Translate("DutyClassText", "Cycles"), NoCyclesText});
     if (duty.totalCycles != 0) {
-      rows.push_back({Translate("DutyClassText", "Total number of cycles, for the class of utilization"), std::to_string(duty.totalCycles)});
+      rows.push_back({Translate("DutyClassText", "Total number of cycles, for the class of utilization"),
+                      std::to_string(duty.totalCycles)});
     }
   } else {
     CyclesRows(duty, rows);
