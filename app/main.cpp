@@ -52,11 +52,13 @@ int EndWithoutDisplay(int argc, char** argv, const StartOptions& options) {
 const StartOptions* startingWith = nullptr;
 
 // While the application object is made: a display that is named but cannot
-// be opened ends the program as a missing one does, on one line (in English:
-// no translation is loaded yet), not with Qt's abort. The platform's
-// warnings before its failure are not shown.
+// be opened ends the program as a missing one does, on one line in the
+// user's language (the application's core is made by then, so the
+// translation loads), not with Qt's abort. The platform's warnings before its
+// failure are not shown.
 void FailedDisplayMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type != QtFatalMsg) return;
+  InstallTranslations(LanguageFromEnvironment());
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) display = std::getenv("WAYLAND_DISPLAY");
   if (!display || !*display) display = std::getenv("QT_QPA_PLATFORM");

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -81,6 +82,16 @@ constexpr std::array<CommandDescription, 8> Commands = {{
 
 constexpr const char* VersionLine = "kameya7-cli 01.03";
 
+// The headings of the parser's help, translated here as well: Qt's own
+// translation is a package of its own and may be missing. Ours is looked up
+// before Qt's.
+[[maybe_unused]] constexpr const char* ParserHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+};
+
 const CommandDescription* FindCommandDescription(const QString& name) {
   for (const CommandDescription& entry : Commands) {
     if (name == QLatin1String(entry.name)) return &entry;
@@ -120,6 +131,10 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // The options of one command, added to the parser and read back.
 struct CommandOptions {
+  // Our own help options rather than Qt's, whose texts its releases word
+  // differently (and translate or not); there are no Qt options to add.
+  QCommandLineOption help{QStringList{"h", "help"}, Text(Translate("CommandLine", "Show this help."))};
+  QCommandLineOption helpAll{"help-all", Text(Translate("CommandLine", "Show this help (the same as --help)."))};
   QCommandLineOption version{QStringList{"v", "version"},
                              Text(Translate("CommandLine", "Show the program's version."))};
   QCommandLineOption port{
@@ -161,7 +176,7 @@ struct CommandOptions {
       "FILE.nkp"};
 
   void AddTo(QCommandLineParser& parser, const CommandDescription& entry) {
-    parser.addOption(version);
+    parser.addOptions({help, helpAll, version});
     if (entry.kind == Kind::Recorder) {
       parser.addOption(port);
       if (entry.maxFiles > 0) parser.addOption(yes);
@@ -261,6 +276,45 @@ struct CommandRun {
   PrintCommand printCommand = nullptr;
 };
 
+// The options whose value is the next argument (unless given as --name=value).
+bool TakesValue(const QString& a) {
+  for (const char* name : {"--port", "--separator", "--decimal", "--output", "--storage"}) {
+    if (a == QLatin1String(name)) return true;
+  }
+  return false;
+}
+
+// What is wrong with the arguments the parser refused, in our words (Qt's own
+// start with a capital, end with a full stop and quote as its translators
+// chose).
+std::string ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty()) {
+    const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+    return FillIn(Translate("CommandLine", "unknown option \"%1\""), {Utf8(dashes + unknown.first())});
+  }
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (a == QLatin1String("--")) break;
+    if (TakesValue(a) && i + 1 == arguments.size())
+      return FillIn(Translate("CommandLine", "%1 needs a value"), {Utf8(a)});
+    const qsizetype equals = a.indexOf(QLatin1Char('='));
+    if (a.startsWith(QLatin1String("--")) && equals > 0 && !TakesValue(a.left(equals)))
+      return FillIn(Translate("CommandLine", "%1 takes no value"), {Utf8(a.left(equals))});
+  }
+  return Utf8(parser.errorText());
+}
+
+// The parser's help with the program named as the usage lines name it, not
+// by the path it was started from.
+std::string HelpText(const QCommandLineParser& parser) {
+  QString text = parser.helpText();
+  const QString started = QCoreApplication::arguments().value(0);
+  const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started + QLatin1Char(' '));
+  if (at >= 0 && at < text.indexOf(QLatin1Char('\n'))) text.replace(at, started.size(), QStringLiteral("kameya7-cli"));
+  return Utf8(text);
+}
+
 int Dispatch(const CommandDescription& entry, const std::vector<std::string>& files, const CommandRun& run) {
   const RecorderOptions& recorder = run.recorder;
   const std::string name = entry.name;
@@ -284,7 +338,6 @@ int RunCommand(const CommandDescription& entry, QStringList arguments, PrintComm
   arguments[0] = QStringLiteral("kameya7-cli");  // as the usage lines name it
   QCommandLineParser parser;
   parser.setApplicationDescription(Text(Translate("CommandLine", entry.summary)));
-  const QCommandLineOption help = parser.addHelpOption();
   CommandOptions options;
   options.AddTo(parser, entry);
   parser.addPositionalArgument(QLatin1String(entry.name), Text(Translate("CommandLine", "this command")),
@@ -295,10 +348,10 @@ int RunCommand(const CommandDescription& entry, QStringList arguments, PrintComm
   for (qsizetype i = 0; i < fileNames.size(); ++i) {
     parser.addPositionalArgument(fileNames[i], helps.value(i), fileNames[i]);
   }
-  if (!parser.parse(arguments)) return UsageError(Utf8(parser.errorText())), ExitUsage;
+  if (!parser.parse(arguments)) return UsageError(ParseErrorText(parser, arguments)), ExitUsage;
   // Every help and version option only shows its text (--help-all too).
-  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-    std::cout << Utf8(parser.helpText()) << std::flush;
+  if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
+    std::cout << HelpText(parser) << std::flush;
     return ExitOk;
   }
   if (parser.isSet(options.version)) {
@@ -329,14 +382,6 @@ bool IsHelpOption(const QString& a) {
 }
 
 bool IsVersionOption(const QString& a) { return a == QLatin1String("--version") || a == QLatin1String("-v"); }
-
-// The options whose value is the next argument (unless given as --name=value).
-bool TakesValue(const QString& a) {
-  for (const char* name : {"--port", "--separator", "--decimal", "--output", "--storage"}) {
-    if (a == QLatin1String(name)) return true;
-  }
-  return false;
-}
 
 // Where the command stands: the first argument that is neither an option nor
 // an option's value; 0 when there is none.

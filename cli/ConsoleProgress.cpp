@@ -38,8 +38,7 @@ void ConsoleProgress::SetPosition(int percent) {
 }
 
 void ConsoleProgress::Close() {
-  // The bar goes once the transfer is over (the transfers end by setting 0,
-  // which would otherwise stay on the screen).
+  // The bar goes once the transfer is over.
   if (visible_ && draw_ && drawnPercent_ >= 0) {
     std::cerr << '\r' << std::string(DisplayWidth(Line(caption_, 100)), ' ') << '\r' << std::flush;
   }
@@ -48,6 +47,9 @@ void ConsoleProgress::Close() {
 
 void ConsoleProgress::Draw() {
   if (!draw_ || percent_ == drawnPercent_) return;
+  // The transfers end by setting 0 before they close: the bar is cleared
+  // then, not drawn empty.
+  if (percent_ <= 0 && drawnPercent_ > 0) return;
   drawnPercent_ = percent_;
   std::cerr << '\r' << Line(caption_, percent_) << std::flush;
 }

@@ -37,12 +37,14 @@ std::string FileFindingText(const FileFinding& f) {
   switch (f.kind) {
     case Kind::Erased: return Translate("DataFileCheck", "every byte is 0xFF: erased settings memory");
     case Kind::TextLength:
-      return FillIn(Translate("DataFileCheck", "settings %1 (%2): length byte %3 beyond its slot of %4 characters"),
-                    {std::to_string(f.address), f.name, std::to_string(f.found), std::to_string(f.limit)});
+      return FillIn(Translate("DataFileCheck", "settings %1 (%2): length byte %3 beyond its slot of %n character(s)",
+                              nullptr, CountOf(f.limit)),
+                    {std::to_string(f.address), f.name, std::to_string(f.found)});
     case Kind::ModeCount:
       return FillIn(
-          Translate("DataFileCheck", "settings %1 (mode count): %2 above the %3 records of the capacity table"),
-          {std::to_string(f.address), std::to_string(f.found), std::to_string(f.limit)});
+          Translate("DataFileCheck", "settings %1 (mode count): %2 above the %n record(s) of the capacity table",
+                    nullptr, CountOf(f.limit)),
+          {std::to_string(f.address), std::to_string(f.found)});
     default: return SizeText(f);
   }
 }

@@ -122,8 +122,9 @@ std::string WriteRefusal(const std::string& path, const std::optional<InputBytes
   if (input->fileSize != static_cast<uint64_t>(SettingsFileSize)) {
     std::string problem = SettingsFileSizeProblem(input->fileSize);
     if (problem.empty()) {
-      problem = FillIn(Translate("RecorderCommands", "%1 bytes, a saved settings file holds %2"),
-                       {std::to_string(input->fileSize), std::to_string(SettingsFileSize)});
+      problem = FillIn(Translate("RecorderCommands", "%n byte(s), a saved settings file holds %1", nullptr,
+                                 CountOf(input->fileSize)),
+                       {std::to_string(SettingsFileSize)});
     }
     return path + ": " + FillIn(Translate("RecorderCommands", "%1; --force writes it all the same"), {problem});
   }

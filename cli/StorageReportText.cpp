@@ -29,24 +29,26 @@ void Item(std::ostream& out, const std::string& label, const std::string& value)
 std::string StorageLabel(const std::string& what, int32_t first, int32_t last = -1) {
   std::string where = std::to_string(first);
   if (last >= 0) where += ".." + std::to_string(last);
-  return what + " (storage " + where + ")";
+  return FillIn(Translate("StorageReportText", "%1 (storage %2)"), {what, where});
 }
 
 std::string StampText(const StorageStamp& stamp, const DateTimeFormatter& dateTimeText) {
   switch (stamp.state) {
     case StorageStamp::State::Valid: return dateTimeText(stamp.dateTime);
-    case StorageStamp::State::NotSet: return "(not set)";
-    case StorageStamp::State::Damaged: return "(damaged: " + StampBytesHex(stamp) + ")";
+    case StorageStamp::State::NotSet: return Translate("StorageReportText", "(not set)");
+    case StorageStamp::State::Damaged:
+      return FillIn(Translate("StorageReportText", "(damaged: %1)"), {StampBytesHex(stamp)});
   }
   return {};
 }
 
 std::string TextValue(const StorageText& text) {
   if (text.beyondSlot) {
-    return "(length byte " + std::to_string(text.length) + " beyond its slot of " + std::to_string(text.slotChars) +
-           " characters)";
+    return FillIn(
+        Translate("StorageReportText", "(length byte %1 beyond its slot of %n character(s))", nullptr, text.slotChars),
+        {std::to_string(text.length)});
   }
-  if (text.length == 0) return "(empty)";
+  if (text.length == 0) return Translate("StorageReportText", "(empty)");
   return "\"" + VisibleText(Cp1251ToUtf8(text.text)) + "\"";
 }
 
@@ -65,29 +67,38 @@ void WriteServiceInfo(std::ostream& out, const StorageReport& report, const Date
   }
   Item(out, "    Дата установки:", StampText(report.installationDate, dateTimeText));
   const bool confirmed = report.serviceInfoState == 0;
-  Item(out, StorageLabel("  confirmed", StorageServiceInfoStateAddr),
-       std::string(confirmed ? "yes" : "no") + " (" + std::to_string(report.serviceInfoState) + ")");
+  Item(out, "  " + StorageLabel(Translate("StorageReportText", "confirmed"), StorageServiceInfoStateAddr),
+       FillIn(Translate("StorageReportText", "%1 (%2)"),
+              {confirmed ? Translate("StorageReportText", "yes") : Translate("StorageReportText", "no"),
+               std::to_string(report.serviceInfoState)}));
   out << '\n';
 }
 
 void WriteReadout(std::ostream& out, const StorageReport& report, const DateTimeFormatter& dateTimeText) {
-  out << "Read-out\n";
-  Item(out, StorageLabel("  read-out stamp", StorageReadoutStampAddr), StampText(report.readoutStamp, dateTimeText));
+  out << Translate("StorageReportText", "Read-out") << '\n';
+  Item(out, "  " + StorageLabel(Translate("StorageReportText", "read-out stamp"), StorageReadoutStampAddr),
+       StampText(report.readoutStamp, dateTimeText));
   std::string counters;
   for (std::size_t k = 0; k < report.readoutCounters.size(); ++k) {
     if (!counters.empty()) counters += ", ";
-    counters += "RAM " + std::to_string(RamReadoutCounterAddr[k]) + ": " + std::to_string(report.readoutCounters[k]);
+    counters += FillIn(Translate("StorageReportText", "RAM %1: %2"),
+                       {std::to_string(RamReadoutCounterAddr[k]), std::to_string(report.readoutCounters[k])});
   }
   Item(out,
-       StorageLabel("  counter copies", StorageReadoutCounterCopyAddr.front(), StorageReadoutCounterCopyAddr.back()),
+       "  " + StorageLabel(Translate("StorageReportText", "counter copies"), StorageReadoutCounterCopyAddr.front(),
+                           StorageReadoutCounterCopyAddr.back()),
        counters);
-  Item(out, StorageLabel("  log position", StorageLogPositionCopyAddr), std::to_string(report.logPosition));
+  Item(out, "  " + StorageLabel(Translate("StorageReportText", "log position"), StorageLogPositionCopyAddr),
+       std::to_string(report.logPosition));
   std::string channels;
   for (std::size_t k = 0; k < report.channelTexts.size(); ++k) {
     if (!channels.empty()) channels += "  ";
     channels += std::to_string(k + 1) + " " + TextValue(report.channelTexts[k]);
   }
-  Item(out, StorageLabel("  channel messages", StorageChannelTextsAddr, StorageChannelTextsEnd - 1), channels);
+  Item(out,
+       "  " + StorageLabel(Translate("StorageReportText", "channel messages"), StorageChannelTextsAddr,
+                           StorageChannelTextsEnd - 1),
+       channels);
   out << '\n';
 }
 
@@ -115,7 +126,9 @@ void WriteStatistics(std::ostream& out, const StorageReport& report, const DateT
   }
   for (std::size_t g = 0; g < report.groupStamps.size(); ++g) {
     const int32_t address = StorageStatisticsGroupStampAddr(static_cast<int>(g));
-    Item(out, StorageLabel("  statistics group " + std::to_string(g) + " stamp", address),
+    Item(out,
+         "  " + StorageLabel(FillIn(Translate("StorageReportText", "statistics group %1 stamp"), {std::to_string(g)}),
+                             address),
          StampText(report.groupStamps[g], dateTimeText));
   }
   out << '\n';
@@ -123,8 +136,11 @@ void WriteStatistics(std::ostream& out, const StorageReport& report, const DateT
 
 void WriteLog(std::ostream& out, const StorageReport& report, const ReportOptions& options,
               const DateTimeFormatter& dateTimeText) {
-  out << "Оперативная информация: " << report.log.size() << " of " << StorageLogRecordCount
-      << " slots in use, in address order\n";
+  out << "Оперативная информация: "
+      << FillIn(Translate("StorageReportText", "%n of %1 slots in use, in address order", nullptr,
+                          CountOf(report.log.size())),
+                {std::to_string(StorageLogRecordCount)})
+      << '\n';
   std::vector<std::array<std::string, LogColumnCount>> rows;
   rows.push_back(LogColumnHeaders());
   for (const StorageLogRecord& record : report.log) {

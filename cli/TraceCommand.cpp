@@ -13,6 +13,7 @@
 #include "DecimalText.h"
 #include "ExitCodes.h"
 #include "InputFile.h"
+#include "PointNumber.h"
 #include "Pribor_Fun.h"
 #include "RecorderMemory.h"
 #include "SettingsDecode.h"
@@ -220,11 +221,7 @@ std::string DateText(int64_t ms) {
   return text;
 }
 
-std::string Seconds(int64_t ms) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f s", static_cast<double>(ms) / 1000.0);
-  return text;
-}
+std::string Seconds(int64_t ms) { return PointNumber(static_cast<double>(ms) / 1000.0, NumberStyle::Fixed, 3) + " s"; }
 
 // The exchange lines, as they come: all of them, or only those that did not
 // go through on their first attempt, each with the two before it.

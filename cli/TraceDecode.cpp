@@ -283,7 +283,7 @@ class TraceDecoder::Impl {
       std::string error;
       const auto parsed = ParseLine(line, error);
       if (parsed && lineCut_)
-        error = FillIn(Translate("TraceDecode", "a line longer than %1 bytes"), {std::to_string(MaxLineBytes)});
+        error = Translate("TraceDecode", "a line longer than %n byte(s)", nullptr, CountOf(MaxLineBytes));
       if (!parsed || lineCut_ || !builder_.Take(*parsed, number_, error)) {
         summary_.stoppedAt = FillIn(Translate("TraceDecode", "line %1: %2"), {std::to_string(number_), error});
         if (unended) summary_.stoppedAt += " " + Translate("TraceDecode", "(the file ends inside this line)");

@@ -57,10 +57,11 @@ bool InstallTranslations(Language language) {
   // Live as long as the program: the application keeps pointers to them.
   static QTranslator ours, qtOwn;
   const bool russian = language == Language::Russian;
-  const bool loaded = LoadOurTexts(ours, russian ? QStringLiteral("kameya7_ru") : QStringLiteral("kameya7_en"));
-  if (loaded) QCoreApplication::installTranslator(&ours);
+  // The translator installed last is asked first: ours, then Qt's.
   if (russian && qtOwn.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtOwn);
+  const bool loaded = LoadOurTexts(ours, russian ? QStringLiteral("kameya7_ru") : QStringLiteral("kameya7_en"));
+  if (loaded) QCoreApplication::installTranslator(&ours);
   SetTranslateFunction(&TranslateWithQt);
   return loaded;
 }

@@ -20,6 +20,20 @@
             <numerusform>%n bytes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>settings %1 (%2): length byte %3 beyond its slot of %n character(s)</source>
+        <translation>
+            <numerusform>settings %1 (%2): length byte %3 beyond its slot of %n character</numerusform>
+            <numerusform>settings %1 (%2): length byte %3 beyond its slot of %n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>settings %1 (mode count): %2 above the %n record(s) of the capacity table</source>
+        <translation>
+            <numerusform>settings %1 (mode count): %2 above the %n record of the capacity table</numerusform>
+            <numerusform>settings %1 (mode count): %2 above the %n records of the capacity table</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OfflineMode</name>
@@ -28,6 +42,20 @@
         <translation>
             <numerusform>%n byte</numerusform>
             <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the text at address %1 is %2 long, and its field holds at most %n character(s)</source>
+        <translation>
+            <numerusform>the text at address %1 is %2 long, and its field holds at most %n character</numerusform>
+            <numerusform>the text at address %1 is %2 long, and its field holds at most %n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the mode count at address %1 is %2, and the capacity table has %n record(s)</source>
+        <translation>
+            <numerusform>the mode count at address %1 is %2, and the capacity table has %n record</numerusform>
+            <numerusform>the mode count at address %1 is %2, and the capacity table has %n records</numerusform>
         </translation>
     </message>
 </context>
@@ -82,6 +110,13 @@
             <numerusform>verified: the recorder holds the %n bytes sent</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n byte(s), a saved settings file holds %1</source>
+        <translation>
+            <numerusform>%n byte, a saved settings file holds %1</numerusform>
+            <numerusform>%n bytes, a saved settings file holds %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -111,6 +146,33 @@
     </message>
 </context>
 <context>
+    <name>StorageReport</name>
+    <message numerus="yes">
+        <source>length byte %1 beyond its slot of %n character(s)</source>
+        <translation>
+            <numerusform>length byte %1 beyond its slot of %n character</numerusform>
+            <numerusform>length byte %1 beyond its slot of %n characters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageReportText</name>
+    <message numerus="yes">
+        <source>(length byte %1 beyond its slot of %n character(s))</source>
+        <translation>
+            <numerusform>(length byte %1 beyond its slot of %n character)</numerusform>
+            <numerusform>(length byte %1 beyond its slot of %n characters)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 slots in use, in address order</source>
+        <translation>
+            <numerusform>%n of %1 slots in use, in address order</numerusform>
+            <numerusform>%n of %1 slots in use, in address order</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TraceCommand</name>
     <message numerus="yes">
         <source>the trace stops at %1; %n line(s) decoded</source>
@@ -127,6 +189,13 @@
         <translation>
             <numerusform>a frame of %n byte</numerusform>
             <numerusform>a frame of %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a line longer than %n byte(s)</source>
+        <translation>
+            <numerusform>a line longer than %n byte</numerusform>
+            <numerusform>a line longer than %n bytes</numerusform>
         </translation>
     </message>
 </context>

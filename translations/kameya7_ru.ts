@@ -270,6 +270,26 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <source>A storage file whose service information, histogram and duty class to add.</source>
         <translation>Файл накопителя, служебную информацию, гистограмму и режим работы которого добавить.</translation>
     </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Показать эту справку.</translation>
+    </message>
+    <message>
+        <source>Show this help (the same as --help).</source>
+        <translation>Показать эту справку (то же, что --help).</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>неизвестный параметр &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 требует значения</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не принимает значения</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleInteraction</name>
@@ -279,7 +299,7 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     </message>
     <message>
         <source>no (nobody to ask: standard input is not a terminal; --yes answers yes)</source>
-        <translation>нет (спросить некого: стандартный ввод не терминал; --yes отвечает «да»)</translation>
+        <translation>нет (спросить некого: стандартный ввод не терминал; --yes отвечает &quot;да&quot;)</translation>
     </message>
 </context>
 <context>
@@ -327,20 +347,28 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <source>every byte is 0xFF: erased settings memory</source>
         <translation>все байты равны 0xFF: стёртая память установок</translation>
     </message>
-    <message>
-        <source>settings %1 (%2): length byte %3 beyond its slot of %4 characters</source>
-        <translation>установки %1 (%2): байт длины %3 больше места поля, %4 знаков</translation>
-    </message>
-    <message>
-        <source>settings %1 (mode count): %2 above the %3 records of the capacity table</source>
-        <translation>установки %1 (число режимов): %2 больше %3 записей таблицы грузоподъемности</translation>
-    </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
         <translation>
             <numerusform>%n байт</numerusform>
             <numerusform>%n байта</numerusform>
             <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>settings %1 (%2): length byte %3 beyond its slot of %n character(s)</source>
+        <translation>
+            <numerusform>установки %1 (%2): байт длины %3 больше места поля, %n знак</numerusform>
+            <numerusform>установки %1 (%2): байт длины %3 больше места поля, %n знака</numerusform>
+            <numerusform>установки %1 (%2): байт длины %3 больше места поля, %n знаков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>settings %1 (mode count): %2 above the %n record(s) of the capacity table</source>
+        <translation>
+            <numerusform>установки %1 (число режимов): %2 больше %n записи таблицы грузоподъемности</numerusform>
+            <numerusform>установки %1 (число режимов): %2 больше %n записей таблицы грузоподъемности</numerusform>
+            <numerusform>установки %1 (число режимов): %2 больше %n записей таблицы грузоподъемности</numerusform>
         </translation>
     </message>
 </context>
@@ -498,14 +526,6 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <translation>все его байты равны FF (стёртая память установок)</translation>
     </message>
     <message>
-        <source>the text at address %1 is %2 long, and its field holds at most %3 characters</source>
-        <translation>длина текста по адресу %1 равна %2, а в его поле не больше %3 знаков</translation>
-    </message>
-    <message>
-        <source>the mode count at address %1 is %2, and the capacity table has %3 records</source>
-        <translation>число режимов по адресу %1 равно %2, а в таблице грузоподъемности %3 записей</translation>
-    </message>
-    <message>
         <source>Capacity table</source>
         <translation>Таблица грузоподъемности</translation>
     </message>
@@ -532,6 +552,22 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     <message>
         <source> — settings file %1, no recorder</source>
         <translation> — файл установок %1, без регистратора</translation>
+    </message>
+    <message numerus="yes">
+        <source>the text at address %1 is %2 long, and its field holds at most %n character(s)</source>
+        <translation>
+            <numerusform>длина текста по адресу %1 равна %2, а в его поле не больше %n знака</numerusform>
+            <numerusform>длина текста по адресу %1 равна %2, а в его поле не больше %n знаков</numerusform>
+            <numerusform>длина текста по адресу %1 равна %2, а в его поле не больше %n знаков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the mode count at address %1 is %2, and the capacity table has %n record(s)</source>
+        <translation>
+            <numerusform>число режимов по адресу %1 равно %2, а в таблице грузоподъемности %n запись</numerusform>
+            <numerusform>число режимов по адресу %1 равно %2, а в таблице грузоподъемности %n записи</numerusform>
+            <numerusform>число режимов по адресу %1 равно %2, а в таблице грузоподъемности %n записей</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -586,6 +622,25 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[параметры]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Аргументы:</translation>
+    </message>
+</context>
+<context>
     <name>QtInteraction</name>
     <message>
         <source>Open</source>
@@ -624,10 +679,6 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     <message>
         <source>the file is empty</source>
         <translation>файл пуст</translation>
-    </message>
-    <message>
-        <source>%1 bytes, a saved settings file holds %2</source>
-        <translation>%1 байт, а в сохранённом файле установок %2</translation>
     </message>
     <message>
         <source>%1; --force writes it all the same</source>
@@ -669,7 +720,7 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <source>Settings read from the recorder into %1 (%n bytes)</source>
         <translation>
             <numerusform>Установки прочитаны из регистратора в %1 (%n байт)</numerusform>
-            <numerusform>Установки прочитаны из регистратора в %1 (%n байт)</numerusform>
+            <numerusform>Установки прочитаны из регистратора в %1 (%n байта)</numerusform>
             <numerusform>Установки прочитаны из регистратора в %1 (%n байт)</numerusform>
         </translation>
     </message>
@@ -689,7 +740,7 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <source>Storage read from the recorder into %1 (%n bytes)</source>
         <translation>
             <numerusform>Данные накопителя прочитаны из регистратора в %1 (%n байт)</numerusform>
-            <numerusform>Данные накопителя прочитаны из регистратора в %1 (%n байт)</numerusform>
+            <numerusform>Данные накопителя прочитаны из регистратора в %1 (%n байта)</numerusform>
             <numerusform>Данные накопителя прочитаны из регистратора в %1 (%n байт)</numerusform>
         </translation>
     </message>
@@ -739,6 +790,14 @@ kameya7-cli КОМАНДА --help показывает параметры ком
             <numerusform>проверено: в регистраторе отправленный %n байт</numerusform>
             <numerusform>проверено: в регистраторе отправленные %n байта</numerusform>
             <numerusform>проверено: в регистраторе отправленные %n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s), a saved settings file holds %1</source>
+        <translation>
+            <numerusform>%n байт, а в сохранённом файле установок %1</numerusform>
+            <numerusform>%n байта, а в сохранённом файле установок %1</numerusform>
+            <numerusform>%n байт, а в сохранённом файле установок %1</numerusform>
         </translation>
     </message>
 </context>
@@ -932,10 +991,6 @@ or damaged) or there is no display, 2 wrong command line.
         <translation>накопитель %1 (%2)</translation>
     </message>
     <message>
-        <source>length byte %1 beyond its slot of %2 characters</source>
-        <translation>байт длины %1 больше места поля, %2 знаков</translation>
-    </message>
-    <message>
         <source>(erased memory)</source>
         <translation>(стёртая память)</translation>
     </message>
@@ -967,12 +1022,96 @@ or damaged) or there is no display, 2 wrong command line.
         <source>every byte is 0xFF: erased memory, nothing recorded</source>
         <translation>все байты равны 0xFF: стёртая память, ничего не записано</translation>
     </message>
+    <message numerus="yes">
+        <source>length byte %1 beyond its slot of %n character(s)</source>
+        <translation>
+            <numerusform>байт длины %1 больше места поля, %n знак</numerusform>
+            <numerusform>байт длины %1 больше места поля, %n знака</numerusform>
+            <numerusform>байт длины %1 больше места поля, %n знаков</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageReportText</name>
     <message>
         <source>(cycles per load class; &apos;!&apos; marks the classes above 100%)</source>
         <translation>(циклов в каждом классе нагрузки; &apos;!&apos; отмечает классы выше 100%)</translation>
+    </message>
+    <message>
+        <source>%1 (storage %2)</source>
+        <translation>%1 (накопитель %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(length byte %1 beyond its slot of %n character(s))</source>
+        <translation>
+            <numerusform>(байт длины %1 больше места поля, %n знак)</numerusform>
+            <numerusform>(байт длины %1 больше места поля, %n знака)</numerusform>
+            <numerusform>(байт длины %1 больше места поля, %n знаков)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 slots in use, in address order</source>
+        <translation>
+            <numerusform>занято %n место из %1, по порядку адресов</numerusform>
+            <numerusform>занято %n места из %1, по порядку адресов</numerusform>
+            <numerusform>занято %n мест из %1, по порядку адресов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(not set)</source>
+        <translation>(не задана)</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(повреждена: %1)</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(пусто)</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>подтверждено</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Read-out</source>
+        <translation>Считывание</translation>
+    </message>
+    <message>
+        <source>read-out stamp</source>
+        <translation>отметка считывания</translation>
+    </message>
+    <message>
+        <source>RAM %1: %2</source>
+        <translation>ОЗУ %1: %2</translation>
+    </message>
+    <message>
+        <source>counter copies</source>
+        <translation>копии счётчиков</translation>
+    </message>
+    <message>
+        <source>log position</source>
+        <translation>позиция журнала</translation>
+    </message>
+    <message>
+        <source>channel messages</source>
+        <translation>сообщения каналов</translation>
+    </message>
+    <message>
+        <source>statistics group %1 stamp</source>
+        <translation>отметка группы статистики %1</translation>
     </message>
 </context>
 <context>
@@ -1084,12 +1223,16 @@ or damaged) or there is no display, 2 wrong command line.
         <translation>(файл кончается внутри этой строки)</translation>
     </message>
     <message>
-        <source>a line longer than %1 bytes</source>
-        <translation>строка длиннее %1 байт</translation>
-    </message>
-    <message>
         <source>a reopen where none belongs</source>
         <translation>повторное открытие там, где его быть не может</translation>
+    </message>
+    <message numerus="yes">
+        <source>a line longer than %n byte(s)</source>
+        <translation>
+            <numerusform>строка длиннее %n байта</numerusform>
+            <numerusform>строка длиннее %n байт</numerusform>
+            <numerusform>строка длиннее %n байт</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -50,12 +50,14 @@ std::string RefusalText(const FileFinding& f) {
     case Kind::Erased: return Translate("OfflineMode", "every byte of it is FF (erased settings memory)");
     case Kind::TextLength:
       return FillIn(
-          Translate("OfflineMode", "the text at address %1 is %2 long, and its field holds at most %3 characters"),
-          {std::to_string(f.address), std::to_string(f.found), std::to_string(f.limit)});
+          Translate("OfflineMode", "the text at address %1 is %2 long, and its field holds at most %n character(s)",
+                    nullptr, CountOf(f.limit)),
+          {std::to_string(f.address), std::to_string(f.found)});
     case Kind::ModeCount:
       return FillIn(
-          Translate("OfflineMode", "the mode count at address %1 is %2, and the capacity table has %3 records"),
-          {std::to_string(f.address), std::to_string(f.found), std::to_string(f.limit)});
+          Translate("OfflineMode", "the mode count at address %1 is %2, and the capacity table has %n record(s)",
+                    nullptr, CountOf(f.limit)),
+          {std::to_string(f.address), std::to_string(f.found)});
   }
   return {};
 }

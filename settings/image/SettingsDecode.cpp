@@ -10,6 +10,7 @@
 #include "Cp1251.h"
 #include "Errors.h"
 #include "Float24.h"
+#include "PointNumber.h"
 
 namespace {
 
@@ -21,21 +22,19 @@ bool Covers(std::span<const uint8_t> image, int32_t address, int32_t size) {
 // `value` with `digits` significant digits, in plain notation unless the
 // number is very large or very small ("20", "0.00125", "8.506929e+37").
 std::string DoubleText(double value, int digits) {
-  // Printing a double avoids the C runtimes whose printf does not know the
-  // 80-bit type; a Float24's 16 significant bits fit a double exactly.
-  char text[400];
-  std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
-  const int exponent = std::atoi(std::strchr(text, 'e') + 1);
-  if (exponent >= -6 && exponent < 16) {
-    std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), value);
-  }
-  return text;
+  // Printing a double avoids the C runtimes that do not print the 80-bit
+  // type; a Float24's 16 significant bits fit a double exactly.
+  const std::string scientific = PointNumber(value, NumberStyle::Scientific, digits - 1);
+  const int exponent = std::atoi(std::strchr(scientific.c_str(), 'e') + 1);
+  if (exponent >= -6 && exponent < 16)
+    return PointNumber(value, NumberStyle::Fixed, std::max(0, digits - 1 - exponent));
+  return scientific;
 }
 
 bool EncodesTo(const std::string& text, int32_t divisor, const uint8_t (&bytes)[3]) {
   uint8_t again[3] = {0, 0, 0};
   try {
-    ExtToFloat24(static_cast<Extended>(std::strtod(text.c_str(), nullptr)) * divisor, again);
+    ExtToFloat24(static_cast<Extended>(ReadPointNumber(text).value_or(0)) * divisor, again);
   } catch (const FloatError&) {
     return false;
   }
@@ -72,9 +71,7 @@ std::string Float24Text(const uint8_t (&bytes)[3], int32_t divisor) {
   }
   // Bytes no number encodes to (a negative zero, the top exponents, which
   // decode two binary orders lower): seven significant digits.
-  char text[64];
-  std::snprintf(text, sizeof text, "%.7g", value);
-  return text;
+  return PointNumber(value, NumberStyle::General, 7);
 }
 
 std::string FieldValueText(const SettingsFieldInstance& f, std::span<const uint8_t> image) {

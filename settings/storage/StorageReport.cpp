@@ -52,9 +52,10 @@ std::string Where(int32_t address, const std::string& what) {
 
 void NoteText(const StorageText& text, const std::string& what, std::vector<std::string>& damage) {
   if (!text.beyondSlot) return;
-  std::string line = Where(text.address, what) + ": " +
-                     FillIn(Translate("StorageReport", "length byte %1 beyond its slot of %2 characters"),
-                            {std::to_string(text.length), std::to_string(text.slotChars)});
+  std::string line =
+      Where(text.address, what) + ": " +
+      FillIn(Translate("StorageReport", "length byte %1 beyond its slot of %n character(s)", nullptr, text.slotChars),
+             {std::to_string(text.length)});
   if (text.length == ErasedByte) line += " " + Translate("StorageReport", "(erased memory)");
   damage.push_back(line);
 }
