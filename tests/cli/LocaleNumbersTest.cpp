@@ -53,8 +53,7 @@ TEST(LocaleNumbers, ShowAndTraceAreTheSameUnderAnInstalledRussianLocale) {
     const CliResult plain = RunCli(c.args, {{"LANG", "C"}});
     ASSERT_EQ(plain.code, 0) << plain.err;
     EXPECT_NE(plain.out.find(c.number), std::string::npos) << plain.out;
-    const CliResult numbers =
-        RunCli(c.args, {{"LANG", "C"}, {"LC_NUMERIC", "ru_RU.UTF-8"}, {"LOCPATH", locales}});
+    const CliResult numbers = RunCli(c.args, {{"LANG", "C"}, {"LC_NUMERIC", "ru_RU.UTF-8"}, {"LOCPATH", locales}});
     EXPECT_EQ(numbers.out, plain.out);
     // Russian words either way; the numbers as they are without the locale.
     const CliResult russian = RunCli(c.args, {{"LANG", "ru_RU.UTF-8"}, {"LOCPATH", dir.Path("none")}});
