@@ -1,8 +1,9 @@
-// The manual pages against the programs' own help (in English, LANG=C):
-// every command, option (with the name of its value) and exit code the help
-// of kameya7, kameya7-cli (and each of its commands) and kameya7-sim lists
-// stands in the page, and the page lists nothing the help does not know, so
-// the two cannot drift apart.
+// The manual pages against the programs' own help, the English pages
+// against the English help (LANG=C), the Russian pages (ru/) against the
+// Russian help: every command, option (with the name of its value) and exit
+// code the help of kameya7, kameya7-cli (and each of its commands) and
+// kameya7-sim lists stands in the page, and the page lists nothing the help
+// does not know, so the two cannot drift apart.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,9 +20,28 @@ namespace {
 // Option name (with its dashes) -> the name of its value ("" for none).
 using Options = std::map<std::string, std::string>;
 
-std::string Output(const std::string& command) {
+// The words by which the tests find the parts of a help and of a page.
+struct Language {
+  const char* name;
+  const char* environment;  // how the help is asked for in this language
+  const char* folder;       // of the pages, below packaging/man
+  const char* usage;        // the help's usage line
+  const char* exitCodes;    // the help's exit codes
+  const char* options;      // the page's sections
+  const char* commands;
+  const char* exitStatus;
+};
+
+const Language English{"en",         "LC_ALL=C LANG=C LANGUAGE=", "", "Usage: ", "Exit codes:", "OPTIONS", "COMMANDS",
+                       "EXIT STATUS"};
+const Language Russian{"ru",           "LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 LANGUAGE=",
+                       "ru/",          "Использование: ",
+                       "Коды выхода:", "ПАРАМЕТРЫ",
+                       "КОМАНДЫ",      "КОД ВОЗВРАТА"};
+
+std::string Output(const Language& language, const std::string& command) {
   std::string text;
-  FILE* pipe = popen(("LC_ALL=C LANG=C LANGUAGE= " + command + " 2>&1").c_str(), "r");
+  FILE* pipe = popen((std::string(language.environment) + " " + command + " 2>&1").c_str(), "r");
   if (!pipe) return text;
   char buffer[4096];
   while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
@@ -83,9 +103,9 @@ std::set<std::string> HelpCommands(const std::string& overview) {
 }
 
 // The numbers of "Exit codes: 0 done; 1 failed ...; 130 interrupted".
-std::set<std::string> HelpExitCodes(const std::string& help) {
+std::set<std::string> HelpExitCodes(const std::string& help, const Language& language) {
   std::set<std::string> codes;
-  const std::size_t at = help.find("Exit codes:");
+  const std::size_t at = help.find(language.exitCodes);
   if (at == std::string::npos) return codes;
   const std::string text = help.substr(at, help.find("\n\n", at) - at);
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -152,9 +172,9 @@ Page ReadPage(const std::string& path) {
   return page;
 }
 
-Options PageOptions(const Page& page) {
+Options PageOptions(const Page& page, const Language& language) {
   Options options;
-  if (const auto it = page.tags.find("OPTIONS"); it != page.tags.end()) {
+  if (const auto it = page.tags.find(language.options); it != page.tags.end()) {
     for (const std::string& tag : it->second) AddAlternatives(tag, options);
   }
   return options;
@@ -168,28 +188,32 @@ std::set<std::string> FirstWords(const Page& page, const std::string& section) {
   return words;
 }
 
-std::string PagePath(const std::string& program) { return std::string(KAMEYA7_MAN_DIR) + "/" + program + ".1"; }
+std::string PagePath(const std::string& program, const Language& language) {
+  return std::string(KAMEYA7_MAN_DIR) + "/" + language.folder + program + ".1";
+}
 
 struct Program {
   const char* name;
   const char* path;
+  const Language* language;
 };
 
-void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+void PrintTo(const Program& program, std::ostream* out) { *out << program.name << " " << program.language->name; }
 
 class ManualPage : public ::testing::TestWithParam<Program> {};
 
 TEST_P(ManualPage, ListsWhatTheHelpLists) {
   const Program& program = GetParam();
+  const Language& language = *program.language;
   const std::string path = std::string("'") + program.path + "'";  // through the shell
-  const std::string overview = Output(path + " --help");
-  ASSERT_NE(overview.find("Usage: "), std::string::npos) << overview;
+  const std::string overview = Output(language, path + " --help");
+  ASSERT_NE(overview.find(language.usage), std::string::npos) << overview;
   Options help = HelpOptions(overview);
   const std::set<std::string> commands =
       program.name == std::string("kameya7-cli") ? HelpCommands(overview) : std::set<std::string>{};
   for (const std::string& command : commands) {
-    const std::string commandHelp = Output(path + " " + command + " --help");
-    ASSERT_NE(commandHelp.find("Usage: "), std::string::npos) << command << "\n" << commandHelp;
+    const std::string commandHelp = Output(language, path + " " + command + " --help");
+    ASSERT_NE(commandHelp.find(language.usage), std::string::npos) << command << "\n" << commandHelp;
     for (const auto& [name, value] : HelpOptions(commandHelp)) {
       EXPECT_TRUE(!help.count(name) || help[name] == value) << name << " takes two kinds of values";
       help[name] = value;
@@ -197,8 +221,8 @@ TEST_P(ManualPage, ListsWhatTheHelpLists) {
   }
   ASSERT_GE(help.size(), 2u) << overview;  // --help and --version at least
 
-  const Page page = ReadPage(PagePath(program.name));
-  const Options documented = PageOptions(page);
+  const Page page = ReadPage(PagePath(program.name, language));
+  const Options documented = PageOptions(page, language);
   for (const auto& [name, value] : help) {
     const auto it = documented.find(name);
     EXPECT_TRUE(it != documented.end()) << name << " is missing from " << program.name << "(1)";
@@ -209,15 +233,18 @@ TEST_P(ManualPage, ListsWhatTheHelpLists) {
   for (const auto& entry : documented) {
     EXPECT_TRUE(help.count(entry.first)) << program.name << "(1) documents " << entry.first << ", the help does not";
   }
-  EXPECT_EQ(FirstWords(page, "COMMANDS"), commands);
-  EXPECT_EQ(FirstWords(page, "EXIT STATUS"), HelpExitCodes(overview));
+  EXPECT_EQ(FirstWords(page, language.commands), commands);
+  EXPECT_EQ(FirstWords(page, language.exitStatus), HelpExitCodes(overview, language));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ManualPage,
-                         ::testing::Values(Program{"kameya7", KAMEYA7_WINDOW}, Program{"kameya7-cli", KAMEYA7_CLI},
-                                           Program{"kameya7-sim", KAMEYA7_SIM}),
+                         ::testing::Values(Program{"kameya7", KAMEYA7_WINDOW, &English},
+                                           Program{"kameya7", KAMEYA7_WINDOW, &Russian},
+                                           Program{"kameya7-cli", KAMEYA7_CLI, &English},
+                                           Program{"kameya7-cli", KAMEYA7_CLI, &Russian},
+                                           Program{"kameya7-sim", KAMEYA7_SIM, &English}),
                          [](const ::testing::TestParamInfo<Program>& info) {
-                           std::string name = info.param.name;
+                           std::string name = std::string(info.param.name) + "_" + info.param.language->name;
                            for (char& c : name) c = c == '-' ? '_' : c;
                            return name;
                          });

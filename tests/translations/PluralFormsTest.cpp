@@ -19,8 +19,8 @@ struct Count {
   Form russian;
 };
 // Worked out by hand from Russian grammar, not from the translation rules.
-const std::vector<Count> Counts = {{1, One},   {2, Few},   {4, Few},   {5, Many},
-                                   {11, Many}, {21, One},  {31, One},  {254, Few}};
+const std::vector<Count> Counts = {{1, One},   {2, Few},  {4, Few},  {5, Many},
+                                   {11, Many}, {21, One}, {31, One}, {254, Few}};
 
 struct Message {
   const char* context;
@@ -30,18 +30,30 @@ struct Message {
 };
 
 const std::vector<Message> Messages = {
-    {"DataFileCheck", "settings %1 (%2): length byte %3 beyond its slot of %n character(s)",
-     {"знак", "знака", "знаков"}, {"character", "characters"}},
-    {"StorageReport", "length byte %1 beyond its slot of %n character(s)", {"знак", "знака", "знаков"},
+    {"DataFileCheck",
+     "settings %1 (%2): length byte %3 beyond its slot of %n character(s)",
+     {"знак", "знака", "знаков"},
      {"character", "characters"}},
-    {"StorageReportText", "(length byte %1 beyond its slot of %n character(s))", {"знак", "знака", "знаков"},
+    {"StorageReport",
+     "length byte %1 beyond its slot of %n character(s)",
+     {"знак", "знака", "знаков"},
+     {"character", "characters"}},
+    {"StorageReportText",
+     "(length byte %1 beyond its slot of %n character(s))",
+     {"знак", "знака", "знаков"},
      {"character", "characters"}},
     {"DataFileCheck", "%n byte(s)", {"байт", "байта", "байт"}, {"byte", "bytes"}},
-    {"DataFileCheck", "settings %1 (mode count): %2 above the %n record(s) of the capacity table",
-     {"записи", "записей", "записей"}, {"record", "records"}},
-    {"OfflineMode", "the text at address %1 is %2 long, and its field holds at most %n character(s)",
-     {"знака", "знаков", "знаков"}, {"character", "characters"}},
-    {"StorageReportText", "%n of %1 slots in use, in address order", {"место", "места", "мест"},
+    {"DataFileCheck",
+     "settings %1 (mode count): %2 above the %n record(s) of the capacity table",
+     {"записи", "записей", "записей"},
+     {"record", "records"}},
+    {"OfflineMode",
+     "the text at address %1 is %2 long, and its field holds at most %n character(s)",
+     {"знака", "знаков", "знаков"},
+     {"character", "characters"}},
+    {"StorageReportText",
+     "%n of %1 slots in use, in address order",
+     {"место", "места", "мест"},
      {"of %1 slots", "of %1 slots"}},
     {"TraceDecode", "a line longer than %n byte(s)", {"байта", "байт", "байт"}, {"byte", "bytes"}},
 };
