@@ -14,6 +14,7 @@
 #include "FileCheckText.h"
 #include "InputFile.h"
 #include "Interrupt.h"
+#include "LowerFirst.h"
 #include "Pribor_Fun.h"
 #include "Progress.h"
 #include "ProgressGuard.h"
@@ -73,7 +74,7 @@ int Guarded(Work work) {
   try {
     return work();
   } catch (const FileError& e) {
-    Fail(e.what());
+    Fail(LowerFirst(e.what()));
   } catch (const RangeError& e) {
     Fail(FillIn(Translate("RecorderCommands", "range error: %1"), {e.what()}));
   } catch (const FloatError& e) {

@@ -10,6 +10,7 @@ set(K7_CLI_SOURCES
   InputFile.cpp
   Interrupt.cpp
   LocalDateText.cpp
+  LowerFirst.cpp
   RecorderCommands.cpp
   RecorderConnection.cpp
   ReportCommand.cpp

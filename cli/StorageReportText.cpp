@@ -136,7 +136,9 @@ void WriteStatistics(std::ostream& out, const StorageReport& report, const DateT
 
 void WriteLog(std::ostream& out, const StorageReport& report, const ReportOptions& options,
               const DateTimeFormatter& dateTimeText) {
-  out << "Оперативная информация: "
+  // The heading is the window's; the count goes on a line of its own, in
+  // the user's language.
+  out << "Оперативная информация\n  "
       << FillIn(Translate("StorageReportText", "%n of %1 slots in use, in address order", nullptr,
                           CountOf(report.log.size())),
                 {std::to_string(StorageLogRecordCount)})

@@ -16,6 +16,7 @@
 #include "FileCheckText.h"
 #include "InputFile.h"
 #include "Interaction.h"
+#include "LowerFirst.h"
 #include "RecordPdf.h"
 #include "RecorderMemory.h"
 #include "SettingsFiles.h"
@@ -82,7 +83,7 @@ std::unique_ptr<OutputFile> OpenOutput(const PrintRequest& request) {
     if (auto file = OpenForSaving(request.outputPath)) return file;
     Fail(request.outputPath, Translate("PrintCommand", "not replaced"));
   } catch (const FileError& e) {
-    std::cerr << "kameya7-cli: " << VisiblePath(e.what()) << std::endl;
+    std::cerr << "kameya7-cli: " << VisiblePath(LowerFirst(e.what())) << std::endl;
   }
   return nullptr;
 }
@@ -135,7 +136,7 @@ int PrintSettingsRecord(const PrintRequest& request) {
     file->Write(reinterpret_cast<const uint8_t*>(pdf.constData()), static_cast<std::size_t>(pdf.size()));
     file->Close();
   } catch (const FileError& e) {
-    std::cerr << "kameya7-cli: " << VisiblePath(e.what()) << std::endl;
+    std::cerr << "kameya7-cli: " << VisiblePath(LowerFirst(e.what())) << std::endl;
     return ExitFailed;
   }
   std::cout << FillIn(Translate("PrintCommand", "Settings record of %1 written to %2"),

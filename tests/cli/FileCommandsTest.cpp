@@ -124,11 +124,11 @@ TEST(ReportCommand, ShowsServiceInformationStatisticsAndTheLog) {
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.code, 0) << r.err;
   const auto lines = Lines(r.out);
-  for (const char* expected : {"Марка: \"КБ-403\"", "Зав. №: \"1234\"", "Рег.№: (empty)", "Владелец крана \"ООО Кран\"",
-                               "Общее количество циклов 1234", "Характеристическое число 10.0", "10% 1 ###",
-                               "130% 13 !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!",
-                               "Оперативная информация: 2 of 1984 slots in use, in address order",
-                               "Дата - время Длина Вылет Вес Загр. Азимут Разовые команды"}) {
+  for (const char* expected :
+       {"Марка: \"КБ-403\"", "Зав. №: \"1234\"", "Рег.№: (empty)", "Владелец крана \"ООО Кран\"",
+        "Общее количество циклов 1234", "Характеристическое число 10.0", "10% 1 ###",
+        "130% 13 !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!", "Оперативная информация",
+        "2 of 1984 slots in use, in address order", "Дата - время Длина Вылет Вес Загр. Азимут Разовые команды"}) {
     EXPECT_TRUE(HasLine(lines, expected)) << expected << "\n" << r.out;
   }
   // The log rows: the date in the system's format, then the grid's cells.
@@ -138,6 +138,13 @@ TEST(ReportCommand, ShowsServiceInformationStatisticsAndTheLog) {
 
   const CliResult withAzimuth = RunCli({"report", "--azimuth", dir.Path("s.nkp")});
   EXPECT_NE(Lines(withAzimuth.out).rbegin()[1].find("87.5% 270° 1_3____"), std::string::npos) << withAzimuth.out;
+
+  // In Russian the labels are Russian too; the window's headings are the same.
+  const auto russian = Lines(RunCli({"report", dir.Path("s.nkp")}, {{"LANG", "ru_RU.UTF-8"}}).out);
+  for (const char* expected : {"Рег.№: (пусто)", "Считывание", "Оперативная информация",
+                               "занято 2 места из 1984, по порядку адресов", "позиция журнала (накопитель 804) 0"}) {
+    EXPECT_TRUE(HasLine(russian, expected)) << expected;
+  }
 }
 
 TEST(ReportCommand, WritesTheLogAsCsv) {
@@ -301,10 +308,10 @@ TEST(Language, OneLanguagePerLineWithItsPlurals) {
   TempDir dir;
   const std::string folder = dir.Path("none"), output = folder + "/x.krn";
   const CliResult russian = RunCli({"read-settings", output}, {{"LANG", "ru_RU.UTF-8"}});
-  EXPECT_EQ(russian.err, "kameya7-cli: Не удаётся создать временный файл для \"" + output + "\" в папке \"" + folder +
+  EXPECT_EQ(russian.err, "kameya7-cli: не удаётся создать временный файл для \"" + output + "\" в папке \"" + folder +
                              "\": Нет такого файла или каталога\n");
   const CliResult english = RunCli({"read-settings", output}, {{"LANG", "C"}});
-  EXPECT_EQ(english.err, "kameya7-cli: Cannot create a temporary file for \"" + output + "\" in the folder \"" +
+  EXPECT_EQ(english.err, "kameya7-cli: cannot create a temporary file for \"" + output + "\" in the folder \"" +
                              folder + "\": No such file or directory\n");
 }
 
