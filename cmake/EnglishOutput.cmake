@@ -10,10 +10,12 @@ cmake_minimum_required(VERSION 3.21)
 #     (its commands, spaces, outcomes and summary words) are English in every
 #     language: they name what a technician finds in the address map and in
 #     the trace file;
+#   - the JSON of report --json (cli/ReportJson.cpp): keys and values for
+#     programs to read, the same in every language;
 #   - the names of the commands and options (cli/CommandLine.cpp, every lone
 #     word there), the answers typed to a question ("yes", the keys of
 #     "(y/n)"), the file mode of fopen, Qt's platform name and the PDF's font.
-set(exception_files cli/ShowCommand.cpp cli/TraceCommand.cpp cli/TraceDecode.cpp)
+set(exception_files cli/ShowCommand.cpp cli/TraceCommand.cpp cli/TraceDecode.cpp cli/ReportJson.cpp)
 set(lone_word_files cli/CommandLine.cpp)
 set(exceptions "cli/ConsoleInteraction.cpp|yes" "cli/ConsoleInteraction.cpp| (y/n) "
                "cli/ConsoleInteraction.cpp| (y/n/c) " "cli/InputFile.cpp|rb" "cli/print/PrintCommand.cpp|offscreen"
