@@ -6,11 +6,7 @@
 #include <string>
 
 #include "DutyClass.h"
-
-// The CSV's field separator unless another is asked for, and the decimal
-// separator that goes with a field separator.
-constexpr char DefaultCsvSeparator = ';';
-constexpr char DecimalPointFor(char separator) { return separator == DefaultCsvSeparator ? ',' : '.'; }
+#include "LogCsv.h"
 
 struct ReportOptions {
   bool csv = false;

@@ -13,5 +13,6 @@ set(K7_SETTINGS_TESTS
   SettingsDecodeTest.cpp
   SettingsFileTest.cpp
   SettingsImageTest.cpp
+  StorageLogTest.cpp
   TransferFailureTest.cpp
   TransferTest.cpp)
