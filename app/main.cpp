@@ -1,7 +1,8 @@
 // kameya7: creates the windows in their fixed order, shows the main window
 // (whose first showing searches for the recorder, or, started on a settings
 // file, opens the panel on that file) and runs the event loop until the main
-// window closes.
+// window closes. Started on a storage file, it shows the storage window
+// alone and ends when that closes.
 #include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
@@ -19,6 +20,7 @@
 #include "QtInteraction.h"
 #include "QuietLocaleFallback.h"
 #include "StartOptions.h"
+#include "StorageFileOpen.h"
 #include "Translate.h"
 #include "Translations.h"
 #include "Unit1.h"
@@ -26,11 +28,17 @@
 
 namespace {
 
-// The settings file's refusal, or else `noWindow`: what the program says
-// when it cannot open a window.
+bool StartsOnStorageFile(const StartOptions& options) {
+  return options.action == StartOptions::Action::File && IsStorageFileName(options.file);
+}
+
+// The settings or storage file's refusal, or else `noWindow`: what the
+// program says when it cannot open a window.
 std::string RefusalOr(const StartOptions& options, const std::string& noWindow) {
   if (options.action == StartOptions::Action::File) {
-    if (std::string refusal = CheckSettingsFileAtStart(options.file).refusal; !refusal.empty()) return refusal;
+    const std::string refusal = StartsOnStorageFile(options) ? CheckStorageFile(options.file).refusal
+                                                             : CheckSettingsFileAtStart(options.file).refusal;
+    if (!refusal.empty()) return refusal;
   }
   return noWindow;
 }
@@ -104,14 +112,22 @@ int main(int argc, char** argv) {
   const auto quit = [] { QCoreApplication::exit(0); };
   QObject::connect(Form1, &TForm1::Closed, &app, quit, Qt::QueuedConnection);
   const QString screenshots = qEnvironmentVariable("KAMEYA7_SCREENSHOTS");
-  if (!screenshots.isEmpty()) InstallDemoScreenshots(screenshots);
-  if (options.action == StartOptions::Action::File && !OpenSettingsFileAtStart(options.file)) {
+  // A storage file opens the storage window alone; a settings file the main window on it.
+  const bool storageOnly = StartsOnStorageFile(options);
+  if (!screenshots.isEmpty()) {
+    if (storageOnly) InstallStorageScreenshots(screenshots);
+    else InstallDemoScreenshots(screenshots);
+  }
+  const bool opened =
+      options.action != StartOptions::Action::File ||
+      (storageOnly ? OpenStorageFileAtStart(options.file, quit) : OpenSettingsFileAtStart(options.file));
+  if (!opened) {
     DestroyWindows();
     SetInteraction(nullptr);
     return StartFailedExit;
   }
 
-  Form1->show();
+  if (!storageOnly) Form1->show();
   const int result = TApplication::exec();
 
   DestroyWindows();

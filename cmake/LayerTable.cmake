@@ -21,11 +21,11 @@ kameya7_layer(k7_settings PUBLIC k7_settings_commands k7_settings_storage k7_set
 kameya7_layer(k7_sim PUBLIC Threads::Threads)
 kameya7_layer(kameya7-sim PRIVATE k7_sim)
 kameya7_layer(k7_charts PUBLIC Qt6::Gui)
-kameya7_layer(k7_record PUBLIC k7_settings_storage Qt6::Gui PRIVATE k7_settings k7_charts k7_protocol k7_base)
+kameya7_layer(k7_record PUBLIC k7_settings_storage k7_base Qt6::Gui PRIVATE k7_settings k7_charts k7_protocol)
 kameya7_layer(k7_texts PRIVATE k7_base Qt6::Core)
 kameya7_layer(k7_controls PUBLIC k7_base Qt6::Widgets)
 kameya7_layer(k7_ui PUBLIC k7_controls k7_charts k7_protocol k7_base Qt6::Widgets
-  PRIVATE k7_texts k7_settings k7_files k7_link)
+  PRIVATE k7_texts k7_record k7_settings k7_files k7_link Qt6::PrintSupport)
 kameya7_layer(kameya7 PRIVATE k7_ui k7_texts)
 kameya7_layer(k7_cli PUBLIC k7_settings_commands k7_settings_storage k7_protocol k7_base Qt6::Core
   PRIVATE k7_texts k7_settings k7_files k7_link)

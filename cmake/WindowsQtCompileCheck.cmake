@@ -44,7 +44,7 @@ target_include_directories(k7_qt_windows_compile_check PRIVATE
 target_compile_definitions(k7_qt_windows_compile_check PRIVATE K7_BUILD_TRANSLATIONS_DIR="translations")
 target_include_directories(k7_qt_windows_compile_check SYSTEM PRIVATE
   ${KAMEYA7_HOST_QT_HEADERS} ${KAMEYA7_HOST_QT_HEADERS}/QtCore ${KAMEYA7_HOST_QT_HEADERS}/QtGui
-  ${KAMEYA7_HOST_QT_HEADERS}/QtWidgets ${kameya7_qt_windows_headers})
+  ${KAMEYA7_HOST_QT_HEADERS}/QtWidgets ${KAMEYA7_HOST_QT_HEADERS}/QtPrintSupport ${kameya7_qt_windows_headers})
 target_link_libraries(k7_qt_windows_compile_check PRIVATE k7_settings k7_protocol k7_link k7_base)
 target_compile_options(k7_qt_windows_compile_check PRIVATE -O0 -g0)
 kameya7_warnings(k7_qt_windows_compile_check)

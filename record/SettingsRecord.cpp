@@ -238,8 +238,9 @@ std::string StorageTextValue(const StorageText& text) {
   return Cp1251ToUtf8(text.text);
 }
 
-void StorageSection(Builder& b, const StorageReport& report, const std::string& storageName) {
-  b.Heading("5. Данные накопителя");
+void StorageSection(Builder& b, const StorageReport& report, const std::string& storageName,
+                    const std::string& heading) {
+  b.Heading(heading);
   b.Line("Файл накопителя: " + storageName);
   b.Subheading("Служебная информация");
   std::vector<Row> rows;
@@ -275,6 +276,12 @@ void StorageSection(Builder& b, const StorageReport& report, const std::string& 
 
 }  // namespace
 
+std::string RecordPrintedAt(const LocalDateTime& now) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d", now.day, now.month, now.year, now.hour, now.minute);
+  return text;
+}
+
 std::string RecordDateTime(double dateTime) {
   const DateTimeParts p = DecodeDateTime(dateTime);
   char text[48];
@@ -300,8 +307,20 @@ SettingsRecord BuildSettingsRecord(std::span<const uint8_t> settings, const std:
   CalibrationSection(b, view);
   CapacitySection(b, bytes, view);
   if (storage) {
-    StorageSection(b, *storage, storageName);
+    StorageSection(b, *storage, storageName, "5. Данные накопителя");
     AppendDutyBlocks(ClassifyDuty(*storage, design), record.blocks);
   }
+  return record;
+}
+
+SettingsRecord BuildStorageRecord(const StorageReport& storage, const std::string& storageName,
+                                  const std::string& printedAt, std::optional<DesignClasses> design) {
+  SettingsRecord record;
+  record.title = "Данные накопителя регистратора параметров КАМЕЯ-7";
+  record.footer = "Файл накопителя " + storageName + " · дата печати " + printedAt;
+  Builder b(record);
+  b.Line("Дата печати: " + printedAt);
+  StorageSection(b, storage, storageName, "Данные накопителя");
+  AppendDutyBlocks(ClassifyDuty(storage, design), record.blocks);
   return record;
 }

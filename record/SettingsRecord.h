@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DutyClass.h"
+#include "Interaction.h"
 #include "StorageReport.h"
 
 struct RecordTable {
@@ -53,6 +54,14 @@ struct SettingsRecord {
 SettingsRecord BuildSettingsRecord(std::span<const uint8_t> settings, const std::string& settingsName,
                                    const StorageReport* storage, const std::string& storageName,
                                    const std::string& printedAt, std::optional<DesignClasses> design = std::nullopt);
+
+// The storage pages and the duty page alone, for a storage file opened
+// without settings.
+SettingsRecord BuildStorageRecord(const StorageReport& storage, const std::string& storageName,
+                                  const std::string& printedAt, std::optional<DesignClasses> design = std::nullopt);
+
+// The moment of printing as the record shows it: "21.12.2026 10:57".
+std::string RecordPrintedAt(const LocalDateTime& now);
 
 // "21.12.2026 10:57:30" of a date-time double (days since 30.12.1899).
 std::string RecordDateTime(double dateTime);

@@ -45,6 +45,7 @@ def main(folder):
     transfer = load(folder, "TransferBench")
     live = load(folder, "LiveBench")
     startup = load(folder, "StartupBench")
+    storage = load(folder, "StorageWindowBench")
     rows = []  # (what, measured, line time or target, ratio)
 
     unpaced = exchange.get("BM_ExchangeUnpaced")
@@ -75,6 +76,12 @@ def main(folder):
         rows.append(("Start to the unfolded panel (prescribed waits + download)",
                      f"{start['measured_ms'] / 1000:.2f} s", f"{start['prescribed_ms'] / 1000:.2f} s",
                      f"{start['ratio']:.3f}"))
+    opened = storage.get("BM_OpenFullStorageFile")
+    if opened:
+        rows.append(("Storage window: a full log of 1,984 records opened", duration(seconds(opened)), "", ""))
+        rows.append(("Storage window: its CPU time and read/write calls per opening",
+                     f"{opened['cpu_ms']:.1f} ms, {opened['read_calls']:.0f} reads, {opened['write_calls']:.0f} writes",
+                     "", ""))
     for name, entry in sorted(live.items()):
         method = "cylinder" if name.endswith("cylinder:1") else "rope"
         rows.append((f"Live computation of one tick ({method}), no line", f"{seconds(entry) * 1e6:.2f} us", "", ""))

@@ -146,6 +146,16 @@
     </message>
 </context>
 <context>
+    <name>StorageFileOpen</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StorageReport</name>
     <message numerus="yes">
         <source>length byte %1 beyond its slot of %n character(s)</source>

@@ -663,6 +663,13 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     </message>
 </context>
 <context>
+    <name>RecordPrinting</name>
+    <message>
+        <source>the recorder&apos;s settings</source>
+        <translation>установки регистратора</translation>
+    </message>
+</context>
+<context>
     <name>RecorderCommands</name>
     <message>
         <source>range error: %1</source>
@@ -950,7 +957,7 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <translation>неизвестный параметр &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Usage: kameya7 [FILE.krn | --file FILE.krn]
+        <source>Usage: kameya7 [FILE.krn | FILE.nkp | --file FILE]
 Set-up and calibration of the KAMEYA-7 crane parameter recorder.
 
 Without arguments the program searches COM1 to COM16 for the recorder,
@@ -960,13 +967,17 @@ checks its firmware version and downloads its settings.
                              attached: no search, the settings and calibration
                              dialogs edit the file&apos;s settings, the File menu
                              saves them; the recorder&apos;s commands are disabled
+  FILE.nkp                   open a storage file read out of the recorder in
+                             the storage window, with no recorder attached:
+                             its summary, histogram and log, exported and
+                             printed; the program ends when it closes
   -h, --help                 print this help and end
   --version                  print the program&apos;s version and end
 
-Exit codes: 0 done, 1 the settings file cannot be opened (missing, unreadable
-or damaged) or there is no display, 2 wrong command line.
+Exit codes: 0 done, 1 the settings or storage file cannot be opened (missing,
+unreadable or damaged) or there is no display, 2 wrong command line.
 </source>
-        <translation>Использование: kameya7 [FILE.krn | --file FILE.krn]
+        <translation>Использование: kameya7 [FILE.krn | FILE.nkp | --file FILE]
 Настройка и юстировка регистратора параметров КАМЕЯ-7 башенных кранов.
 
 Без аргументов программа ищет регистратор на COM1..COM16,
@@ -976,12 +987,160 @@ or damaged) or there is no display, 2 wrong command line.
                              без поиска, диалоги установок и юстировки правят
                              установки файла, меню &quot;Файл&quot; сохраняет их;
                              команды регистратора отключены
+  FILE.nkp                   окно файла данных накопителя, прочитанного из
+                             регистратора, без регистратора: сводка,
+                             гистограмма и журнал, экспорт и печать; программа
+                             завершается, когда окно закрыто
   -h, --help                 напечатать эту справку и завершиться
   --version                  напечатать версию программы и завершиться
 
-Коды выхода: 0 выполнено, 1 файл установок не открывается (его нет, он не
-читается или повреждён) или нет дисплея, 2 неверная командная строка.
+Коды выхода: 0 выполнено, 1 файл установок или накопителя не открывается (его
+нет, он не читается или повреждён) или нет дисплея, 2 неверная командная строка.
 </translation>
+    </message>
+</context>
+<context>
+    <name>StorageDutyPage</name>
+    <message>
+        <source>Design classes (passport):</source>
+        <translation>Паспортные классы крана:</translation>
+    </message>
+    <message>
+        <source>no serial number: the classes are not kept</source>
+        <translation>нет заводского номера: классы не запоминаются</translation>
+    </message>
+    <message>
+        <source>chosen classes are kept for serial number %1</source>
+        <translation>выбранные запоминаются для зав. № %1</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFileOpen</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>it holds %1: it is a settings file (.krn), not a storage file</source>
+        <translation>в нём %1: это файл установок (.krn), а не файл накопителя</translation>
+    </message>
+    <message>
+        <source>it holds %1 of the %2 of a storage file (a read-out that stopped part-way?)</source>
+        <translation>в нём %1 из %2 файла накопителя (чтение прервалось?)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1: it is not a storage file</source>
+        <translation>в нём больше %1: это не файл накопителя</translation>
+    </message>
+    <message>
+        <source>every byte of it is FF: erased memory, nothing recorded</source>
+        <translation>все его байты равны FF: стёртая память, ничего не записано</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not opened as a storage file: %2.</source>
+        <translation>Файл «%1» не открыт как файл данных накопителя: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StorageFile_</name>
+    <message>
+        <source>damaged (%1)</source>
+        <translation>повреждена (%1)</translation>
+    </message>
+    <message>
+        <source>   group %1 since</source>
+        <translation>   группа %1 с</translation>
+    </message>
+    <message>
+        <source>CSV files|*.csv</source>
+        <translation>Файлы CSV|*.csv</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>не установлена</translation>
+    </message>
+    <message>
+        <source>damaged (length beyond its slot)</source>
+        <translation>повреждён (длина больше поля)</translation>
+    </message>
+    <message>
+        <source>Export the log as CSV…</source>
+        <translation>Журнал в файл CSV…</translation>
+    </message>
+    <message>
+        <source>Print preview…</source>
+        <translation>Предварительный просмотр…</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Циклов</translation>
+    </message>
+    <message>
+        <source>Service information confirmed</source>
+        <translation>Служебная информация подтверждена</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Storage read out</source>
+        <translation>Накопитель прочитан</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLogPage</name>
+    <message>
+        <source>%1 of %2 records shown</source>
+        <translation>Показано записей: %1 из %2</translation>
+    </message>
+    <message>
+        <source>red date: earlier than the record before it</source>
+        <translation>красная дата: раньше предыдущей записи</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Ячейка</translation>
+    </message>
+    <message>
+        <source>every command</source>
+        <translation>все команды</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1310,13 @@ or damaged) or there is no display, 2 wrong command line.
     <message>
         <source>File exists</source>
         <translation>Файл существует</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Print preview…</source>
+        <translation>Предварительный просмотр…</translation>
     </message>
 </context>
 <context>

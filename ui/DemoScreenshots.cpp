@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "OP_Name_.h"
 #include "Progress_.h"
 #include "Sensor_.h"
+#include "StorageFile_.h"
 #include "Test_.h"
 #include "Unit1.h"
 #include "Ves_.h"
@@ -153,5 +155,18 @@ void InstallDemoScreenshots(const QString& folder) {
       if (qEnvironmentVariable("KAMEYA7_SCREENSHOTS_ALL") == QLatin1String("1")) ShowWindowsFrom(0, folder);
       else ShowAbout(folder);
     });
+  });
+}
+
+void InstallStorageScreenshots(const QString& folder) {
+  QDir().mkpath(folder);
+  AnswerMessageBoxes(folder);
+  QTimer::singleShot(WindowShownMs, StorageFile_Form, [folder] {
+    QTabWidget* pages = StorageFile_Form->PageControl1;
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      Save(StorageFile_Form, folder, QStringLiteral("storage-page%1.png").arg(page + 1));
+    }
+    QCoreApplication::exit(0);
   });
 }

@@ -11,3 +11,7 @@
 
 // Call after CreateWindows and before the main window is shown.
 void InstallDemoScreenshots(const QString& folder);
+
+// Started on a storage file: saves each page of the storage window
+// ("storage-page1.png" …), prints each file's path and ends.
+void InstallStorageScreenshots(const QString& folder);

@@ -129,12 +129,16 @@ ChartScale HistogramCountScale(double highest) {
   return {0, axis.top, axis.top / (axis.ticks - 1)};
 }
 
+void SetHistogramLabelFont(TBarChartView& chart) {
+  QFont labelFont = chart.font();
+  labelFont.setPixelSize(ChartLabelPixels);
+  chart.Style.font = labelFont;
+}
+
 void TGist_Form::BuildChart() {
   Chart1 = new TBarChartView(TabSheet1);
   Chart1->setGeometry(ChartRect);
-  QFont labelFont = Chart1->font();
-  labelFont.setPixelSize(ChartLabelPixels);
-  Chart1->Style.font = labelFont;
+  SetHistogramLabelFont(*Chart1);
   connect(Chart1, &TBarChartView::DoubleClicked, this, &TGist_Form::Chart1DblClick);
   ResetChart();
 }
@@ -206,7 +210,7 @@ void TGist_Form::Button2Click() { close(); }
 
 // ---- The histogram ------------------------------------------------------------
 
-void TGist_Form::ResetChart() {
+BarChart RecordingCheckHistogram() {
   BarChart chart;
   chart.title = QStringLiteral("Гистограмма загрузки");
   for (int k = 0; k < HistogramClassCount; ++k) {
@@ -221,8 +225,10 @@ void TGist_Form::ResetChart() {
   chart.markText = GroupedWholeNumber;
   chart.barWidth = 1;
   chart.depthShare = ChartDepth;
-  Chart1->SetChart(chart);
+  return chart;
 }
+
+void TGist_Form::ResetChart() { Chart1->SetChart(RecordingCheckHistogram()); }
 
 void TGist_Form::SetBarValue(int histogramClass, uint32_t count) { Chart1->SetValue(histogramClass, count); }
 

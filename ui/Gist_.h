@@ -31,6 +31,14 @@ struct HistogramAxis {
 HistogramAxis HistogramCountAxis(double highest);
 ChartScale HistogramCountScale(double highest);
 
+// The recording check's histogram with every count 0: "Гистограмма загрузки",
+// the thirteen class labels, green bars and red overload classes, 3-D depth
+// of 5 %, value marks and both axes "#,##0". The storage window draws the same.
+struct BarChart;
+BarChart RecordingCheckHistogram();
+// The size the thirteen class labels are drawn in under their bars.
+void SetHistogramLabelFont(TBarChartView& chart);
+
 class TGist_Form : public TDialogWindow {
   Q_OBJECT
  public:

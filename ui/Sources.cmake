@@ -30,9 +30,14 @@ set(K7_UI_SOURCES
   ProgramEnd.cpp
   Progress_.cpp
   QtInteraction.cpp
+  RecordPrinting.cpp
   SearchFailure.cpp
   Sensor_.cpp
   StartOptions.cpp
+  StorageDutyPage.cpp
+  StorageFileOpen.cpp
+  StorageFile_.cpp
+  StorageLogPage.cpp
   Test_.cpp
   ThreePointCalibration.cpp
   Unit1.cpp

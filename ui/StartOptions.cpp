@@ -62,7 +62,7 @@ StartOptions ParseStartOptions(const std::vector<std::string>& arguments) {
 
 std::string StartHelpText() {
   return Translate("StartOptions",
-                   "Usage: kameya7 [FILE.krn | --file FILE.krn]\n"
+                   "Usage: kameya7 [FILE.krn | FILE.nkp | --file FILE]\n"
                    "Set-up and calibration of the KAMEYA-7 crane parameter recorder.\n"
                    "\n"
                    "Without arguments the program searches COM1 to COM16 for the recorder,\n"
@@ -72,11 +72,15 @@ std::string StartHelpText() {
                    "                             attached: no search, the settings and calibration\n"
                    "                             dialogs edit the file's settings, the File menu\n"
                    "                             saves them; the recorder's commands are disabled\n"
+                   "  FILE.nkp                   open a storage file read out of the recorder in\n"
+                   "                             the storage window, with no recorder attached:\n"
+                   "                             its summary, histogram and log, exported and\n"
+                   "                             printed; the program ends when it closes\n"
                    "  -h, --help                 print this help and end\n"
                    "  --version                  print the program's version and end\n"
                    "\n"
-                   "Exit codes: 0 done, 1 the settings file cannot be opened (missing, unreadable\n"
-                   "or damaged) or there is no display, 2 wrong command line.\n");
+                   "Exit codes: 0 done, 1 the settings or storage file cannot be opened (missing,\n"
+                   "unreadable or damaged) or there is no display, 2 wrong command line.\n");
 }
 
 std::string StartVersionText() { return "kameya7 " + VersionText(ProgramVersion) + "\n"; }

@@ -33,14 +33,17 @@
 #include "Pribor_Fun.h"
 #include "ProgramFolder.h"
 #include "Progress.h"
+#include "RecordPrinting.h"
 #include "SearchFailure.h"
 #include "Sensor_.h"
 #include "SettingsFiles.h"
 #include "SettingsImage.h"
 #include "StorageDump.h"
+#include "StorageFileOpen.h"
 #include "Test_.h"
 #include "TransferHooks.h"
 #include "Transfers.h"
+#include "Translate.h"
 #include "UsbPortEnable.h"
 #include "VersionText.h"
 #include "Ves_.h"
@@ -180,6 +183,11 @@ void TForm1::BuildMenu() {
   N5 = N1->addAction(QStringLiteral("Сохранить установки в файле"), this, &TForm1::N5Click);
   N4 = N1->addAction(QStringLiteral("Записать установки в регистратор"), this, &TForm1::N4Click);
   N8 = N1->addAction(QStringLiteral("Прочитать данные накопителя в файл"), this, &TForm1::N8Click);
+  // Beyond the recorder's commands: the storage window and printing.
+  N1->addSeparator();
+  N10 = N1->addAction(QStringLiteral("Открыть файл накопителя…"), this, &TForm1::N10Click);
+  N11 = N1->addAction(QStringLiteral("Печать…"), this, &TForm1::N11Click);
+  N12 = N1->addAction(QString::fromStdString(Translate("TForm1", "Print preview…")), this, &TForm1::N12Click);
   N1->addSeparator();
   N9 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N9Click);
   N6 = menuBar()->addMenu(QStringLiteral("?"));
@@ -416,6 +424,9 @@ void TForm1::N4Click() { WriteSettingsCommand(); }
 void TForm1::N5Click() { SaveSettingsFileCommand(*hooks_); }
 void TForm1::N8Click() { DumpStorageCommand(*hooks_); }
 void TForm1::N9Click() { close(); }
+void TForm1::N10Click() { OpenStorageFileCommand(); }
+void TForm1::N11Click() { PrintRecordCommand(this); }
+void TForm1::N12Click() { PreviewRecordCommand(this); }
 void TForm1::N7Click() { UI().ShowMessage(HelpMessage); }
 void TForm1::About1Click() { About_Form->exec(); }
 

@@ -52,6 +52,9 @@ class TForm1 : public QMainWindow {
   QAction* N5;            // "Сохранить установки в файле"
   QAction* N4;            // "Записать установки в регистратор"
   QAction* N8;            // "Прочитать данные накопителя в файл"
+  QAction* N10;           // "Открыть файл накопителя…"
+  QAction* N11;           // "Печать…"
+  QAction* N12;           // print preview
   QAction* N9;            // "Выход"
   QMenu* N6;              // "?"
   QAction* N7;            // "Справка"
@@ -76,6 +79,9 @@ class TForm1 : public QMainWindow {
   void N5Click();
   void N8Click();
   void N9Click();
+  void N10Click();
+  void N11Click();
+  void N12Click();
   void N7Click();
   void About1Click();
   void Panel1MouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

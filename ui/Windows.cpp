@@ -18,6 +18,7 @@
 #include "OP_Name_.h"
 #include "Progress_.h"
 #include "Sensor_.h"
+#include "StorageFile_.h"
 #include "Test_.h"
 #include "Unit1.h"
 #include "Ves_.h"
@@ -41,6 +42,7 @@ TAbout_Form* About_Form = nullptr;
 TMaxVesView_Form* MaxVesView_Form = nullptr;
 TOP_Name_Form* OP_Name_Form = nullptr;
 TFind_Form* Find_Form = nullptr;
+TStorageFile_Form* StorageFile_Form = nullptr;
 
 namespace {
 
@@ -84,7 +86,8 @@ std::vector<QWidget*> FileLoadClosedWindows() {
 // The order of creation: Form1, Progress_Form, Geometry_Form, Sens_Form,
 // MaxVes_Form, Gidro_Form, Just_Azimut_Form, Just_Dlina_Form, Just_Ugol_Form,
 // Ves_Form, Vylet_Form, Info_Form, Test_Form, Gist_Form, About_Form,
-// MaxVesView_Form, OP_Name_Form, Find_Form.
+// MaxVesView_Form, OP_Name_Form, Find_Form, then the storage window,
+// StorageFile_Form, which the specified eighteen do not count.
 void CreateWindows() {
   Create(Form1);
   Create(Progress_Form);
@@ -104,6 +107,7 @@ void CreateWindows() {
   Create(MaxVesView_Form);
   Create(OP_Name_Form);
   Create(Find_Form);
+  Create(StorageFile_Form);
   SetProgress(Progress_Form);
 }
 

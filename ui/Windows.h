@@ -28,6 +28,7 @@ class TAbout_Form;
 class TMaxVesView_Form;
 class TOP_Name_Form;
 class TFind_Form;
+class TStorageFile_Form;
 
 extern TForm1* Form1;
 extern TProgress_Form* Progress_Form;
@@ -47,6 +48,7 @@ extern TAbout_Form* About_Form;
 extern TMaxVesView_Form* MaxVesView_Form;
 extern TOP_Name_Form* OP_Name_Form;
 extern TFind_Form* Find_Form;
+extern TStorageFile_Form* StorageFile_Form;  // opened on a storage file, not by the panel
 
 // Creates all windows in their order and installs the progress window as the
 // program's progress sink. The main window is not shown.

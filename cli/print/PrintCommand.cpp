@@ -88,14 +88,6 @@ std::unique_ptr<OutputFile> OpenOutput(const PrintRequest& request) {
   return nullptr;
 }
 
-// The moment of printing, "21.12.2026 10:57", from the interaction seam's clock.
-std::string PrintedAtText() {
-  const LocalDateTime now = UI().Now();
-  char text[64];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d", now.day, now.month, now.year, now.hour, now.minute);
-  return text;
-}
-
 }  // namespace
 
 int PrintSettingsRecord(const PrintRequest& request) {
@@ -123,7 +115,7 @@ int PrintSettingsRecord(const PrintRequest& request) {
       return Fail(*request.storagePath, Translate("PrintCommand", "every byte is 0xFF: nothing recorded"));
   }
 
-  const std::string printedAt = PrintedAtText();
+  const std::string printedAt = RecordPrintedAt(UI().Now());  // the interaction seam's clock
   const SettingsRecord record = BuildSettingsRecord(
       *settings, BaseName(request.settingsPath), storage ? &*storage : nullptr,
       request.storagePath ? BaseName(*request.storagePath) : std::string(), printedAt, request.design);

@@ -53,12 +53,12 @@ TEST(StorageLog, RunsAroundTheRingFromTheSlotAfterTheLastWritten) {
     std::vector<int32_t> order;
   };
   const Case cases[] = {
-      {3, {0, 1, 2}, {0, 1, 2}},                  // not yet around
-      {2, {0, 1, 2, 1983}, {2, 1983, 0, 1}},      // wrapped: slot 2 is the oldest left
-      {1984, {0, 5, 1983}, {0, 5, 1983}},         // the last slot written last
-      {1, {0, 1982, 1983}, {1982, 1983, 0}},      // slot 0 written last
+      {3, {0, 1, 2}, {0, 1, 2}},                    // not yet around
+      {2, {0, 1, 2, 1983}, {2, 1983, 0, 1}},        // wrapped: slot 2 is the oldest left
+      {1984, {0, 5, 1983}, {0, 5, 1983}},           // the last slot written last
+      {1, {0, 1982, 1983}, {1982, 1983, 0}},        // slot 0 written last
       {0, {0, 255, 256, 300}, {256, 300, 0, 255}},  // the rule's 0: slot 255 counts as written last
-      {5000, {7, 1983}, {7, 1983}},               // beyond the ring: capped at the last slot
+      {5000, {7, 1983}, {7, 1983}},                 // beyond the ring: capped at the last slot
   };
   for (const Case& c : cases) {
     Storage s = EmptyLog(c.position);

@@ -304,10 +304,10 @@ void OfflineTest::theProgramsCommandLine_data() {
   QTest::addColumn<QString>("err");  // a line the error output must hold
   QTest::addColumn<bool>("window");  // the main window was shown (picture mode saved it)
   const QString hint = QStringLiteral(" (kameya7 --help lists the options)");
-  QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: kameya7 [FILE.krn | --file FILE.krn]"
+  QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: kameya7 [FILE.krn | FILE.nkp | --file FILE]"
                           << "" << false;
   QTest::newRow("-h after a file") << QStringList{"crane.krn", "-h"} << 0
-                                   << "Usage: kameya7 [FILE.krn | --file FILE.krn]"
+                                   << "Usage: kameya7 [FILE.krn | FILE.nkp | --file FILE]"
                                    << "" << false;
   QTest::newRow("--version") << QStringList{"--version"} << 0 << "kameya7 01.03"
                              << "" << false;

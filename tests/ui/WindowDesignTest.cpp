@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -60,6 +61,9 @@
 #include "RecorderClock.h"
 #include "Sensor_.h"
 #include "SettingsImage.h"
+#include "StorageFile_.h"
+#include "TempDirectory.h"
+#include "TestFiles.h"
 #include "Test_.h"
 #include "UiTestMain.h"
 #include "Unit1.h"
@@ -325,6 +329,48 @@ void PutText(std::vector<uint8_t>& memory, int address, const char* utf8) {
 const int64_t kLatestMoment = sim::NaiveSeconds(2024, 5, 31, 23, 59, 58);
 const int64_t kEarlyMoment = sim::NaiveSeconds(2026, 3, 5, 9, 7, 3);
 
+// A storage file as the storage window opens it: the service information,
+// the stamps, the statistics and, with `fullLog`, all 1,984 log slots used
+// (the ring written last at slot 99), else none.
+std::vector<uint8_t> StorageFileBytes(Values values, bool fullLog) {
+  const bool widest = values == Values::Widest;
+  std::vector<uint8_t> s(65536, 0);
+  const char* texts[] = {
+      widest ? "КБ-405.1А с балочной стрелой 25" : "КБ-405.1А",
+      widest ? "№ 1234567890-ЗАВОДСКОЙ-2024-КР" : "4117",
+      widest ? "ОНК-160 с регистратором КАМЕЯ-7" : "ОНК-160",
+      widest ? "№ 9876543210-ОГРАНИЧИТЕЛЬ-2024" : "2201",
+      widest ? "ООО «Строительная компания №1»" : "ООО «Стройкран»",
+      widest ? "ООО «Кранмонтажсервис-Поволжье»" : "ООО «Крансервис»",
+      widest ? "Разрешение № 12-ТС-345678-2024" : "12-345",
+      widest ? "Константинопольский К.К. ИТР-1" : "Иванов И.И.",
+  };
+  const int addresses[] = {512, 544, 576, 608, 640, 672, 704, 736};
+  for (int i = 0; i < 8; ++i) PutText(s, addresses[i], texts[i]);
+  PutText(s, 1094, widest ? "Рег. № 12345-ТК-67890-РОСТЕХНАДЗ" : "12345");
+  const int64_t moment = widest ? kLatestMoment : kEarlyMoment;
+  for (int address : {768, 776, 894, 958, 1022, 1086}) PutClock(s, address, moment);
+  for (int k = 0; k < 7; ++k) PutText(s, 1127 + 5 * k, widest ? "ЖШЩЮ" : "ПОДЪ");
+  for (int k = 1; k <= 13; ++k) PutLong(s, 838 + 4 * k, widest ? 4294967295u : static_cast<uint32_t>(k * 37 % 500));
+  PutLong(s, 806, widest ? 4294967295u : 1234);
+  PutLong(s, 822, widest ? 4294967295u : 2560);
+  s[804] = 100;  // the log position copy: slot 99 written last
+  for (int i = 0; i < 1984; ++i) {
+    const int a = 2048 + 32 * i;
+    if (!fullLog) {
+      s[a] = 0xFF;
+      continue;
+    }
+    s[a] = widest ? 0x7F : static_cast<uint8_t>(i % 128);
+    PutClock(s, a + 1, moment - (1984 - (i + 1884) % 1984) * 60);
+    PutFloat(s, a + 16, widest ? 100 : 12.5);
+    PutFloat(s, a + 19, widest ? 100 : 3.2);
+    PutFloat(s, a + 22, widest ? 999.9 : 40 + i % 70);
+    PutFloat(s, a + 25, widest ? 359 : i % 360);
+  }
+  return s;
+}
+
 }  // namespace
 
 class WindowDesignTest : public QObject {
@@ -349,13 +395,16 @@ class WindowDesignTest : public QObject {
   std::vector<Window> Windows();
   void SetStorage(const std::function<void(sim::Memories&)>& change) { f_->Sim().WithMemories(change); }
   void ShowSettingsDialog(QWidget* dialog, Values values, const std::function<void()>& widestImage = {});
+  void ShowStorageFile(Values values, bool fullLog);
 
   std::unique_ptr<ProgramFixture> f_;
+  TempDir files_;
   std::optional<std::array<uint8_t, SettingsImageSize>> image_;
   QWidget* shown_ = nullptr;
 };
 
 void WindowDesignTest::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);  // the storage window reads the program's settings
   // The fonts the windows were drawn for must be there, or the test would
   // measure others.
   QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(), QStringLiteral("Liberation Sans"));
@@ -393,6 +442,14 @@ void WindowDesignTest::ShowSettingsDialog(QWidget* dialog, Values values, const 
   dialog->show();
   QTest::qWait(values == Values::Realistic ? 700 : 50);  // realistic: live values polled from the recorder
   if (values == Values::Widest) ShowWidestNumbers(dialog);
+}
+
+void WindowDesignTest::ShowStorageFile(Values values, bool fullLog) {
+  SettingsImage[WindSensorAddr] = values == Values::Widest ? FlagOn : FlagOff;
+  const std::string path = files_.Path(fullLog ? "full.nkp" : "empty.nkp");
+  const std::vector<uint8_t> bytes = StorageFileBytes(values, fullLog);
+  WriteFile(path, std::string(bytes.begin(), bytes.end()));
+  QVERIFY(StorageFile_Form->OpenFile(path));
 }
 
 std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
@@ -486,6 +543,12 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
                        QTest::qWait(1000);
                      },
                      [] { return QList<const QWidget*>{}; }});
+  for (const bool fullLog : {true, false}) {
+    windows.push_back({fullLog ? "StorageFile_Form full-log" : "StorageFile_Form empty-log",
+                       [] { return static_cast<QWidget*>(StorageFile_Form); },
+                       [this, fullLog](Values values) { ShowStorageFile(values, fullLog); },
+                       [] { return QList<const QWidget*>{}; }});
+  }
   windows.push_back({"About_Form", [] { return static_cast<QWidget*>(About_Form); }, [](Values) { About_Form->show(); },
                      [] { return QList<const QWidget*>{About_Form->Image1}; }});
   windows.push_back({"MaxVesView_Form", [] { return static_cast<QWidget*>(MaxVesView_Form); },

@@ -16,6 +16,7 @@
 #include "Pribor_Fun.h"
 #include "Progress_.h"
 #include "SettingsImage.h"
+#include "StorageFileOpen.h"
 #include "Transfers.h"
 #include "Unit1.h"
 #include "UsbPortEnable.h"
@@ -55,6 +56,7 @@ void ResetProgramState() {
   AssignLiveValues(LiveValues{});
   VersionOk = false;
   EndOfflineMode();
+  EndStorageFileStart();
 }
 
 // ---- SimulatedPorts -------------------------------------------------------------
