@@ -19,6 +19,13 @@ std::string SystemReason(int error) {
     case ENOTDIR: return Translate("SystemReason", "Not a directory");
     case EBUSY: return Translate("SystemReason", "Device or resource busy");
     case EEXIST: return Translate("SystemReason", "File exists");
+    // What a device given to --port, a link loop or a failing disk gives.
+    case ENOTTY: return Translate("SystemReason", "Inappropriate ioctl for device");
+    case ENXIO: return Translate("SystemReason", "No such device or address");
+    case ENODEV: return Translate("SystemReason", "No such device");
+    case EIO: return Translate("SystemReason", "Input/output error");
+    case ELOOP: return Translate("SystemReason", "Too many levels of symbolic links");
+    case ENAMETOOLONG: return Translate("SystemReason", "File name too long");
     default: return std::generic_category().message(error);
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The system's reason for a failed file or device operation, in the user's
 // language for the common cases (no such file, no permission, no space,
-// read-only, a folder, busy); any other in the system's own words.
+// read-only, a folder, busy, not a terminal, no device, an input/output
+// error, a link loop, a name too long); any other in the system's own words.
 #include <string>
 #include <system_error>
 

@@ -1311,6 +1311,30 @@ unreadable or damaged) or there is no display, 2 wrong command line.
         <source>File exists</source>
         <translation>Файл существует</translation>
     </message>
+    <message>
+        <source>Inappropriate ioctl for device</source>
+        <translation>Неподходящий ioctl для устройства</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Нет такого устройства или адреса</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Нет такого устройства</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода/вывода</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Слишком много уровней символьных ссылок</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1328,9 +1352,9 @@ unreadable or damaged) or there is no display, 2 wrong command line.
     <message numerus="yes">
         <source>the trace stops at %1; %n line(s) decoded</source>
         <translation>
-            <numerusform>трасса обрывается на %1; расшифрована %n строка</numerusform>
-            <numerusform>трасса обрывается на %1; расшифрованы %n строки</numerusform>
-            <numerusform>трасса обрывается на %1; расшифровано %n строк</numerusform>
+            <numerusform>трасса оборвана: %1; расшифрована %n строка</numerusform>
+            <numerusform>трасса оборвана: %1; расшифрованы %n строки</numerusform>
+            <numerusform>трасса оборвана: %1; расшифровано %n строк</numerusform>
         </translation>
     </message>
 </context>

@@ -310,6 +310,11 @@ TEST(Language, OneLanguagePerLineWithItsPlurals) {
   const CliResult russian = RunCli({"read-settings", output}, {{"LANG", "ru_RU.UTF-8"}});
   EXPECT_EQ(russian.err, "kameya7-cli: не удаётся создать временный файл для \"" + output + "\" в папке \"" + folder +
                              "\": Нет такого файла или каталога\n");
+  // Where a trace stops, in the words of each language around the line's own.
+  WriteBytes(dir.Path("t.txt"), Bytes{'x', '\n'});
+  EXPECT_EQ(
+      RunCli({"trace", dir.Path("t.txt")}, {{"LANG", "ru_RU.UTF-8"}}).err,
+      "kameya7-cli: " + dir.Path("t.txt") + ": трасса оборвана: строка 1: нет отметки времени; расшифровано 0 строк\n");
   const CliResult english = RunCli({"read-settings", output}, {{"LANG", "C"}});
   EXPECT_EQ(english.err, "kameya7-cli: cannot create a temporary file for \"" + output + "\" in the folder \"" +
                              folder + "\": No such file or directory\n");

@@ -637,8 +637,9 @@ TEST(RecorderCommandsInterrupted, SearchEndsWithinOneExchange) {
 // A port that does not open: the system's reason, and what to do about it.
 struct OpenFailure {
   const char* name;
-  const char* reason;  // the system's text
-  const char* advice;  // the line after it ("" for none); PORT stands for the path
+  const char* reason;         // the system's text
+  const char* advice;         // the line after it ("" for none); PORT stands for the path
+  const char* russianReason;  // the same under LANG=ru_RU.UTF-8, no Russian locale needed
 };
 
 void PrintTo(const OpenFailure& c, std::ostream* out) { *out << c.name; }
@@ -667,7 +668,10 @@ TEST_P(PortNotOpened, SaysWhyAndWritesNothing) {
     chmod(port.c_str(), 0);
   }
   const CliResult r = RunCli({"dump-storage", dir.Path("s.nkp"), "--port", port});
+  const CliResult russian = RunCli({"dump-storage", dir.Path("s.nkp"), "--port", port}, {{"LANG", "ru_RU.UTF-8"}});
   if (holder >= 0) close(holder);
+  EXPECT_EQ(russian.err.rfind("kameya7-cli: не удаётся открыть " + port + ": " + c.russianReason + "\n", 0), 0u)
+      << russian.err;
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.code, 1);
   std::string advice = c.advice;
@@ -732,13 +736,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     RecorderCommands, PortNotOpened,
-    ::testing::Values(
-        OpenFailure{"Missing", "No such file or directory", ""},
-        OpenFailure{"Busy", "Device or resource busy",
-                    "kameya7-cli: another program holds PORT; end it or wait until it lets the port go\n"},
-        OpenFailure{"NotATty", "Inappropriate ioctl for device", "kameya7-cli: PORT is not a serial port\n"},
-        // A plain file: no group to join, no administrator to ask.
-        OpenFailure{"NoPermission", "Permission denied", ""}),
+    ::testing::Values(OpenFailure{"Missing", "No such file or directory", "", "Нет такого файла или каталога"},
+                      OpenFailure{"Busy", "Device or resource busy",
+                                  "kameya7-cli: another program holds PORT; end it or wait until it lets the port go\n",
+                                  "Устройство или ресурс занято"},
+                      OpenFailure{"NotATty", "Inappropriate ioctl for device",
+                                  "kameya7-cli: PORT is not a serial port\n", "Неподходящий ioctl для устройства"},
+                      // A plain file: no group to join, no administrator to ask.
+                      OpenFailure{"NoPermission", "Permission denied", "", "Отказано в доступе"}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
 
 }  // namespace
