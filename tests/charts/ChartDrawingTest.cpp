@@ -39,8 +39,8 @@ TEST_P(ScaleOfSpan, KeepsFewFiniteTicksWithinItsRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, ScaleOfSpan,
-                         testing::Values(Span{0, 10.5}, Span{1, 20.8}, Span{0, 4294967295.0}, Span{5, 5}, Span{3, -2},
-                                         Span{0, kNaN}, Span{kNaN, 1}, Span{0, kInf}, Span{-1e300, 1e300},
+                         testing::Values(Span{0, 10.5}, Span{0, 11}, Span{1, 20.8}, Span{0, 4294967295.0}, Span{5, 5},
+                                         Span{3, -2}, Span{0, kNaN}, Span{kNaN, 1}, Span{0, kInf}, Span{-1e300, 1e300},
                                          Span{1e15, 1e15 + 1}));
 
 ChartStyle Style() {
@@ -83,6 +83,50 @@ TEST(ChartDrawing, BarsOfDamagedValuesStayInsideTheChart) {
   for (int k = 0; k < int(chart.values.size()); ++k) {
     const QRectF bar = place.Front(chart, k);
     EXPECT_TRUE(plot.contains(bar.topLeft()) && plot.contains(bar.bottomRight())) << k;
+  }
+}
+
+// Bars in depth, narrower than their slots: each centred in its slot, its
+// top face shaded, its value mark over the middle of the depth; the right
+// axis at the back wall, its numbers raised by the depth; a step of 2.
+TEST(ChartDrawing, BarsInDepthLieWhereTheirFacesAndNumbersSay) {
+  BarChart chart;
+  chart.values = {3, 10, 6};
+  chart.colours = {Qt::darkGreen, Qt::darkBlue, Qt::darkRed};
+  chart.scale = NiceScale(0, 10, 8);
+  chart.axes.left = chart.axes.right = chart.markText = StepNumberText(chart.scale.step);
+  chart.barWidth = 0.76;
+  chart.depthShare = 0.05;
+  QImage image = Blank();
+  QPainter painter(&image);
+  const QRectF area(0, 0, 600, 330);
+  const ChartTexts texts = DrawBarChart(painter, area, chart, Style());
+  painter.end();
+  const BarChartPlace place = PlaceBarChart(chart, area, Style(), &image);
+  ASSERT_GT(place.depth, 10);
+  EXPECT_EQ(TextsOf(texts, ChartText::Role::LeftNumber), QStringList({"0", "2", "4", "6", "8", "10"}));
+
+  const double slot = place.mapping.plot.width() / 3;
+  std::vector<double> marks;
+  for (const ChartText& text : texts) {
+    const double value = text.text.toDouble();
+    const double level = place.mapping.YPixel(value);
+    if (text.role == ChartText::Role::LeftNumber) EXPECT_NEAR(text.box.center().y(), level, 0.5) << value;
+    if (text.role == ChartText::Role::RightNumber)
+      EXPECT_NEAR(text.box.center().y(), level - place.depth, 0.5) << value;
+    if (text.role == ChartText::Role::ValueMark) marks.push_back(text.box.center().x());
+  }
+  ASSERT_EQ(marks.size(), chart.values.size());
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const QRectF front = place.Front(chart, k);
+    EXPECT_NEAR(front.width(), 0.76 * slot, 0.5);
+    EXPECT_NEAR(front.center().x(), place.mapping.plot.left() + slot * (k + 0.5), 0.5);
+    EXPECT_NEAR(marks[std::size_t(k)], front.center().x() + place.depth / 2, 0.5);
+    const QColor colour = chart.colours[std::size_t(k)];
+    const QPoint top = place.Top(chart, k).boundingRect().center().toPoint();
+    EXPECT_EQ(image.pixel(top), BarTopColour(colour).rgb());
+    EXPECT_NE(BarTopColour(colour).rgb(), colour.rgb());
   }
 }
 

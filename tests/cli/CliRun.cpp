@@ -51,6 +51,8 @@ void BuildPlan(const std::vector<std::string>& args, const std::map<std::string,
   for (const auto& [name, value] : env) {
     if (value.empty()) {
       environment.erase(name);
+    } else if (value == EmptyValue) {
+      environment[name].clear();
     } else {
       environment[name] = value;
     }

@@ -19,6 +19,9 @@ struct CliResult {
   std::string out, err;
 };
 
+// An `env` value that sets the variable to the empty string.
+inline const std::string EmptyValue = "(set and empty)";
+
 // `env` entries are set in the child (an empty value unsets the variable).
 CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
 // The same as `nobody` when the tests run as root (as themselves otherwise):

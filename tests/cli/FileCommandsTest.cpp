@@ -237,6 +237,12 @@ const BadInput BadInputs[] = {
     {"write-settings, too long",
      [](const TempDir& d) { return Write(d, "write-settings", "g.krn", Bytes(70000, 0), {"--yes"}); }, 1,
      "g.krn: 70000 bytes: not a settings file (it holds 4938 bytes); --force writes it all the same"},
+    // --force writes a damaged file, never an empty one (which would send the recorder's own settings back).
+    {"write-settings, empty file, with --force",
+     [](const TempDir& d) {
+       return Write(d, "write-settings", "e.krn", {}, {"--yes", "--force"});
+     },
+     1, "e.krn: the file is empty"},
     {"write-settings, erased memory",
      [](const TempDir& d) { return Write(d, "write-settings", "f.krn", Bytes(4938, 0xFF), {"--yes"}); }, 1,
      "erased settings memory; --force"},
@@ -291,6 +297,9 @@ TEST(Language, OneLanguagePerLineWithItsPlurals) {
       {{{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", "C"}},
        2,
        "kameya7-cli: FILE: truncated: 2 bytes of 65536 bytes (a read-out that stopped part-way?)"},
+      // An empty variable names no locale: the next one decides.
+      {{{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", EmptyValue}}, 0, "kameya7-cli: FILE: такого файла нет"},
+      {{{"LC_MESSAGES", "C"}, {"LC_ALL", "ru_RU.UTF-8"}}, 0, "kameya7-cli: FILE: такого файла нет"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -34,22 +34,27 @@ TEST_P(PortAccessJudged, GivesTheAdviceThatWouldHelp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, PortAccessJudged,
-    ::testing::Values(
-        AccessCase{"GroupMayReadAndWrite", {true, Root, Dialout, 0660}, technician, Kind::JoinGroup},
-        // Joining a group that may only read would not open the port.
-        AccessCase{"GroupMayOnlyRead", {true, Root, Dialout, 0640}, technician, Kind::AskAdministrator},
-        AccessCase{"OwnerOnly", {true, Root, Dialout, 0600}, technician, Kind::AskAdministrator},
-        // Everyone else may, the group may not: a member is refused, and
-        // joining takes nothing away.
-        AccessCase{"OthersButNotTheGroup", {true, Root, Dialout, 0606}, {Technician, {Technician, Dialout}},
-                   Kind::AskAdministrator},
-        // The owner's own bits decide for the owner, whatever the group may.
-        AccessCase{"OwnedByTheUserWithoutTheOwnersBits", {true, Technician, Dialout, 0060}, technician,
-                   Kind::AskAdministrator},
-        AccessCase{"RootsGroup", {true, Root, Root, 0660}, technician, Kind::AskAdministrator},
-        AccessCase{"AlreadyInTheGroup", {true, Root, Dialout, 0660}, {Technician, {Technician, Dialout}},
-                   Kind::AskAdministrator},
-        AccessCase{"PlainFile", {false, Root, Dialout, 0660}, technician, Kind::None}),
+    ::testing::Values(AccessCase{"GroupMayReadAndWrite", {true, Root, Dialout, 0660}, technician, Kind::JoinGroup},
+                      // Joining a group that may only read would not open the port.
+                      AccessCase{"GroupMayOnlyRead", {true, Root, Dialout, 0640}, technician, Kind::AskAdministrator},
+                      AccessCase{"OwnerOnly", {true, Root, Dialout, 0600}, technician, Kind::AskAdministrator},
+                      // Everyone else may, the group may not: a member is refused, and
+                      // joining takes nothing away.
+                      AccessCase{"OthersButNotTheGroup",
+                                 {true, Root, Dialout, 0606},
+                                 {Technician, {Technician, Dialout}},
+                                 Kind::AskAdministrator},
+                      // The owner's own bits decide for the owner, whatever the group may.
+                      AccessCase{"OwnedByTheUserWithoutTheOwnersBits",
+                                 {true, Technician, Dialout, 0060},
+                                 technician,
+                                 Kind::AskAdministrator},
+                      AccessCase{"RootsGroup", {true, Root, Root, 0660}, technician, Kind::AskAdministrator},
+                      AccessCase{"AlreadyInTheGroup",
+                                 {true, Root, Dialout, 0660},
+                                 {Technician, {Technician, Dialout}},
+                                 Kind::AskAdministrator},
+                      AccessCase{"PlainFile", {false, Root, Dialout, 0660}, technician, Kind::None}),
     [](const ::testing::TestParamInfo<AccessCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

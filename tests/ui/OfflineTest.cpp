@@ -384,6 +384,9 @@ void OfflineTest::withoutADisplay_data() {
   QTest::newRow("a good file") << ""
                                << "C.UTF-8"
                                << "crane.krn" << none;
+  QTest::newRow("the largest settings file") << ""
+                                             << "C.UTF-8"
+                                             << "largest.krn" << none;
   QTest::newRow("a good file, Russian")
       << ""
       << "ru_RU.UTF-8"
@@ -412,6 +415,7 @@ void OfflineTest::withoutADisplay() {
   QTemporaryDir folder;
   WriteBytes(folder.filePath(QStringLiteral("crane.krn")), Bytes(SettingsFileSize, 0));
   WriteBytes(folder.filePath(QStringLiteral("short.krn")), Bytes(10, 0));
+  WriteBytes(folder.filePath(QStringLiteral("largest.krn")), Bytes(SettingsImageSize, 0));
   QProcess program;
   program.setWorkingDirectory(folder.path());
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
