@@ -122,7 +122,8 @@ void PrintOverview(std::ostream& out) {
       "kameya7-cli COMMAND --help shows the options of a command; no help or version option runs one.\n\n"
       "Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;\n"
       "            3 output written, but parts of the input are damaged (listed on stderr);\n"
-      "            130 interrupted by Ctrl+C, 143 by SIGTERM.\n"
+      "            129 ended by SIGHUP (the terminal closed), 130 by Ctrl+C, 131 by SIGQUIT (Ctrl+\\),\n"
+      "            141 by a write to a closed pipe (SIGPIPE), 143 by SIGTERM: each ends the command cleanly.\n"
       "Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by ':' (Linux)\n"
       "             KAMEYA7_TRACE  file to which every frame sent and received is appended, time-stamped\n");
 }

@@ -6,5 +6,5 @@ enum ExitCode : int {
   ExitUsage = 2,    // wrong command line
   ExitDamaged = 3,  // the output was written, but parts of the input are damaged (listed on stderr)
 };
-// An interrupted command returns 130 after Ctrl+C, 143 after SIGTERM:
-// InterruptedExitCode (Interrupt.h).
+// A command ended by a signal returns 128 + its number (130 after Ctrl+C,
+// 141 after a write to a closed pipe): InterruptedExitCode (Interrupt.h).

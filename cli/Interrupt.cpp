@@ -5,6 +5,9 @@
 #include <signal.h>
 #endif
 
+#include "COM_PORT.h"
+#include "PendingTemporary.h"
+
 namespace {
 
 volatile std::sig_atomic_t interruptRequested = 0;
@@ -17,22 +20,38 @@ extern "C" void NoteInterrupt(int signal) {
 
 void Catch(int signal) { std::signal(signal, NoteInterrupt); }
 void Release(int signal) { std::signal(signal, SIG_DFL); }
+constexpr int EndingSignals[] = {SIGINT, SIGTERM};
 #else
-extern "C" void NoteInterrupt(int signal) { interruptRequested = signal; }
-
-// Without SA_RESTART a read waiting at a question returns at once; with
-// SA_RESETHAND a second one ends the program.
-void Catch(int signal) {
-  struct sigaction action = {};
-  action.sa_handler = NoteInterrupt;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  sigaction(signal, &action, nullptr);
-}
+// What ends a command as Ctrl+C does: the terminal closed (SIGHUP), Ctrl+\
+// (SIGQUIT), a kill, and a write to a closed pipe (SIGPIPE, which the write
+// then reports as its error).
+constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 void Release(int signal) {
   struct sigaction action = {};
   action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+// The first signal is noted; a second one (but another closed-pipe write)
+// gives the port and the save's temporary up and ends the program as the
+// signal does.
+extern "C" void NoteInterrupt(int signal) {
+  if (interruptRequested == 0) {
+    interruptRequested = signal;
+  } else if (signal != SIGPIPE) {
+    ComReleaseAtExit();
+    RemovePendingTemporaries();
+    Release(signal);
+    raise(signal);  // delivered once the handler returns
+  }
+}
+
+// Without SA_RESTART a read waiting at a question returns at once.
+void Catch(int signal) {
+  struct sigaction action = {};
+  action.sa_handler = NoteInterrupt;
   sigemptyset(&action.sa_mask);
   sigaction(signal, &action, nullptr);
 }
@@ -42,13 +61,11 @@ void Release(int signal) {
 
 InterruptScope::InterruptScope() {
   interruptRequested = 0;
-  Catch(SIGINT);
-  Catch(SIGTERM);
+  for (int signal : EndingSignals) Catch(signal);
 }
 
 InterruptScope::~InterruptScope() {
-  Release(SIGINT);
-  Release(SIGTERM);
+  for (int signal : EndingSignals) Release(signal);
 }
 
 bool InterruptArrived() { return interruptRequested != 0; }

@@ -18,8 +18,10 @@ class Interrupted : public std::runtime_error {
       : std::runtime_error(FillIn(Translate("Interrupt", "interrupted: %1"), {consequence})) {}
 };
 
-// Catches SIGINT and SIGTERM for its lifetime. An interrupt also ends a wait
-// for input (a read returns instead of being resumed).
+// Catches SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE (Windows: SIGINT and
+// SIGTERM) for its lifetime: each ends the command as Ctrl+C does. An
+// interrupt also ends a wait for input (a read returns instead of being
+// resumed); a write to a closed pipe fails instead of ending the program.
 class InterruptScope {
  public:
   InterruptScope();
@@ -31,7 +33,8 @@ class InterruptScope {
 // True once an interrupt has arrived.
 bool InterruptArrived();
 // What an interrupted command returns, as shells report a command a signal
-// ended: 128 + the signal's number (130 for Ctrl+C, 143 for SIGTERM).
+// ended: 128 + the signal's number (129 SIGHUP, 130 Ctrl+C, 131 SIGQUIT,
+// 141 SIGPIPE, 143 SIGTERM).
 int InterruptedExitCode();
 // Throws Interrupted once an interrupt has arrived.
 void ThrowIfInterrupted();

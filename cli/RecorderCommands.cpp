@@ -69,10 +69,13 @@ class RecorderSession {
   std::optional<Connection> connection_;
 };
 
+// A signal that arrived after the last event pump (a closed pipe under the
+// last line written) still ends the command with its code.
 template <class Work>
 int Guarded(Work work) {
   try {
-    return work();
+    const int code = work();
+    return InterruptArrived() ? InterruptedExitCode() : code;
   } catch (const FileError& e) {
     Fail(LowerFirst(e.what()));
   } catch (const RangeError& e) {
@@ -93,6 +96,15 @@ std::unique_ptr<OutputFile> OpenOutput(const std::string& path) {
   auto file = OpenForSaving(path);
   if (!file) Fail(path + ": " + Translate("RecorderCommands", "not replaced"));
   return file;
+}
+
+// What a read-out that stopped at `address` left: the file as it was, or
+// none (the recorder's own message, shown before, names the address too).
+void FailStoppedReadout(const std::string& stopped, int32_t address, const OutputFile& file) {
+  const std::string where = FillIn(stopped, {std::to_string(address)});
+  Fail(FillIn(file.ReplacesExisting() ? Translate("RecorderCommands", "%1; %2 is left as it was")
+                                      : Translate("RecorderCommands", "%1; no file written"),
+              {where, file.Path()}));
 }
 
 // The settings download, as "Загрузить установки из регистратора" does it.
@@ -227,7 +239,10 @@ int RunReadSettings(const std::string& path, const RecorderOptions& options) {
     const auto file = OpenOutput(saved);
     if (!file) return ExitFailed;
     if (!session.Connect(std::cerr)) return ExitFailed;
-    if (!Download(session)) return ExitFailed;
+    if (const auto failed = DownloadSettingsCommand(session.Hooks())) {
+      FailStoppedReadout(Translate("RecorderCommands", "reading the settings stopped at address %1"), *failed, *file);
+      return ExitFailed;
+    }
     SaveSettingsFile(*file, session.Hooks());
     std::cout << FillIn(Translate("RecorderCommands", "Settings read from the recorder into %1 (%n bytes)", nullptr,
                                   SettingsFileSize),
@@ -287,12 +302,17 @@ int RunDumpStorage(const std::string& path, const RecorderOptions& options) {
     const auto file = OpenOutput(dumped);
     if (!file) return ExitFailed;
     if (!session.Connect(std::cerr)) return ExitFailed;
+    std::optional<int32_t> failed;
     try {
-      ::DumpStorage(*file);
+      failed = ::DumpStorage(*file);
     } catch (const Interrupted&) {
       throw Interrupted(Translate("RecorderCommands",
                                   "the recorder holds a new read-out stamp, but its read-out counters were not reset; "
                                   "read the storage out again"));
+    }
+    if (failed) {
+      FailStoppedReadout(Translate("RecorderCommands", "the storage read-out stopped at address %1"), *failed, *file);
+      return ExitFailed;
     }
     if (session.Ui().MessageShown()) return ExitFailed;
     std::cout << FillIn(Translate("RecorderCommands", "Storage read from the recorder into %1 (%n bytes)", nullptr,

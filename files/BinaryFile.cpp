@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Errors.h"
+#include "PendingTemporary.h"
 #include "SaveTarget.h"
 #include "SystemReason.h"
 #include "Translate.h"
@@ -143,6 +144,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
   FileStatus old;
   replaceExisting_ = CheckTarget(target_, shown_, old);
   file_ = CreateTemporary(target_, shown_, temporary_, replaceExisting_ ? &old : nullptr);
+  NotePendingTemporary(temporary_);
 }
 
 OutputFile::~OutputFile() { Discard(); }
@@ -156,7 +158,10 @@ std::string OutputFile::LinkText() const {
 
 void OutputFile::Discard() {
   file_.reset();
-  if (!temporary_.empty()) (void)Files().Remove(temporary_);
+  if (!temporary_.empty()) {
+    (void)Files().Remove(temporary_);
+    ForgetPendingTemporary(temporary_);
+  }
   temporary_.clear();
 }
 
@@ -179,6 +184,7 @@ void OutputFile::Close() {
     Discard();
     Fail(CannotWrite(), shown_, ec);
   }
+  ForgetPendingTemporary(temporary_);
   temporary_.clear();
   if (const auto synced = Files().SyncFolder(FolderOf(target_))) {
     throw FileError(FillIn(

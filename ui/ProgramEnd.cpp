@@ -5,23 +5,32 @@
 #include <exception>
 
 #include "COM_PORT.h"
+#include "PendingTemporary.h"
 #include "Pribor_Fun.h"
 
 namespace {
 
 std::terminate_handler previousTerminate = nullptr;
 
-// Releases the port and lets the signal end the program as it would have.
-extern "C" void ReleaseAndEndBySignal(int signalNumber) {
+// What the program holds that would outlive it: the port's exclusive use
+// and a save's temporary file.
+void GiveUpAtEnd() {
   ComReleaseAtExit();
+  RemovePendingTemporaries();
+}
+
+// Gives up the port and the temporary, and lets the signal end the program
+// as it would have.
+extern "C" void ReleaseAndEndBySignal(int signalNumber) {
+  GiveUpAtEnd();
   std::signal(signalNumber, SIG_DFL);
   std::raise(signalNumber);
 }
 
-extern "C" void ReleaseAtExit() { ComReleaseAtExit(); }
+extern "C" void ReleaseAtExit() { GiveUpAtEnd(); }
 
 [[noreturn]] void ReleaseAndTerminate() {
-  ComReleaseAtExit();
+  GiveUpAtEnd();
   if (previousTerminate) previousTerminate();
   std::abort();
 }

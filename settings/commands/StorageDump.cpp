@@ -90,14 +90,15 @@ class Readout {
   bool ended_ = false;
 };
 
-void ReadStorageInto(OutputFile& file, Readout& readout) {
+// A read-out that stops part-way is not saved: the file keeps what it held,
+// rather than a part of the storage in its place.
+std::optional<int32_t> ReadStorageInto(OutputFile& file, Readout& readout) {
   const ProgressGuard progress(StorageDumpCaption);
   if (const auto failed = CopyStorageBlocks(file)) {
     UI().ShowMessage(StorageReadFailedMessage + std::to_string(*failed));
     Progress().Close();
     readout.End();
-    file.Close();  // keeps the blocks read so far
-    return;
+    return failed;
   }
   file.Close();
   ResetPerReadoutCounters();
@@ -105,6 +106,7 @@ void ReadStorageInto(OutputFile& file, Readout& readout) {
   UI().Beep();
   Progress().Close();
   readout.End();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -121,11 +123,11 @@ void DumpStorageCommand(TransferHooks& hooks) {
   if (const auto file = ChooseStorageFile(hooks)) DumpStorage(*file);
 }
 
-void DumpStorage(OutputFile& file) {
+std::optional<int32_t> DumpStorage(OutputFile& file) {
   Readout readout;
   try {
     PrepareReadout();
-    ReadStorageInto(file, readout);
+    return ReadStorageInto(file, readout);
   } catch (...) {
     readout.End();  // the recorder leaves its read-out mode in every case
     throw;

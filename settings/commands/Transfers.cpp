@@ -54,19 +54,20 @@ void WriteSettingsCommand() {
   if (UI().AskYesNo(ConfirmWriteQuestion) == Answer::Yes) WriteSettingsToRecorder();
 }
 
-void DownloadSettingsCommand(TransferHooks& hooks) {
+std::optional<int32_t> DownloadSettingsCommand(TransferHooks& hooks) {
   if ((SettingsDirty || SettingsChanged) && UI().AskYesNo(SaveSettingsQuestion) == Answer::Yes) {
     SaveSettingsFileCommand(hooks);  // whatever it does, the download follows
   }
   const ProgressGuard progress(DownloadSettingsCaption);
-  const bool complete = !DownloadSettingsBlocks().has_value();
+  const std::optional<int32_t> failed = DownloadSettingsBlocks();
   hooks.SetRecordingCheckEnabled(ReadServiceInfoConfirmed());
   Progress().SetPosition(0);
   Progress().Close();
   SettingsDirty = false;
   SettingsChanged = true;
-  if (!complete) {
+  if (failed) {
     UI().ShowMessage(DownloadFailedMessage);
     SettingsDirty = true;
   }
+  return failed;
 }

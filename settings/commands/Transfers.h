@@ -45,5 +45,6 @@ void WriteSettingsCommand();
 // "Загрузить установки из регистратора": offers to save unsaved changes to a
 // file first, reloads the image from the recorder, updates the recording
 // check button. Afterwards SettingsDirty is false (true when a block failed)
-// and SettingsChanged true.
-void DownloadSettingsCommand(TransferHooks& hooks);
+// and SettingsChanged true. The address of the block that failed, or nothing
+// when the whole image was read.
+std::optional<int32_t> DownloadSettingsCommand(TransferHooks& hooks);

@@ -61,4 +61,55 @@ TEST(CliSaveFailure, EachStepFailedInTurnKeepsTheOldFileAndNamesIt) {
   }
 }
 
+// A read-out whose recorder read fails part-way: the command fails with the
+// recorder's message and where it stopped, keeps the old file byte for byte
+// and leaves no temporary; with no old file, it saves none.
+TEST(CliSaveFailure, AFailedReadOutKeepsTheOldFile) {
+  struct ReadoutCase {
+    const CommandCase& command;
+    int space;  // of the failing read
+    int32_t address;
+    const char* message;  // the recorder's, then ours
+  };
+  const ReadoutCase cases[] = {
+      {Commands[0], 2, 2000, "Ошибка чтения установок !\nkameya7-cli: reading the settings stopped at address 2000"},
+      {Commands[1], 1, 4096,
+       "Ошибка чтения из накопителя !4096\nkameya7-cli: the storage read-out stopped at address 4096"},
+      {Commands[1], 1, 0, "Ошибка чтения из накопителя !0\nkameya7-cli: the storage read-out stopped at address 0"},
+  };
+  for (const ReadoutCase& c : cases) {
+    for (const bool existing : {true, false}) {
+      SCOPED_TRACE(std::string(c.command.name) + " failing at " + std::to_string(c.address) +
+                   (existing ? ", over a file" : ", no file before"));
+      sim::Options still;
+      still.craneMoves = false;
+      still.faults.failSpace = c.space;
+      still.faults.failAddress = c.address;
+      sim::Simulator recorder(still);
+      ASSERT_TRUE(recorder.Start());
+      RecorderOptions options;
+      options.port = recorder.DevicePath();
+      options.yes = true;
+      TempDir dir;
+      const std::string path = dir.Path(c.command.name);
+      const std::vector<uint8_t> old(c.command.size, 0x33);
+      if (existing) WriteBytes(path, old);
+      std::ostringstream err;
+      std::streambuf* const stderrBuffer = std::cerr.rdbuf(err.rdbuf());
+      const int code = c.command.run(path, options);
+      std::cerr.rdbuf(stderrBuffer);
+      EXPECT_EQ(code, 1);
+      const std::string outcome = existing ? "; " + path + " is left as it was\n" : "; no file written\n";
+      EXPECT_NE(err.str().find(c.message + outcome), std::string::npos) << err.str();
+      if (existing) {
+        EXPECT_EQ(ReadBytes(path), old);
+        EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{c.command.name});
+      } else {
+        EXPECT_EQ(FolderEntries(dir.path()), std::set<std::string>{});
+      }
+      EXPECT_EQ(recorder.StorageReadBegins(), recorder.StorageReadEnds());
+    }
+  }
+}
+
 }  // namespace

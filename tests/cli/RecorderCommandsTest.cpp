@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "CliRun.h"
@@ -408,49 +410,85 @@ TEST_F(RecorderCommands, ARefusedOutputSendsNothing) {
   EXPECT_EQ(recorder.WithMemories([](sim::Memories& m) { return m.storage; }), before);
 }
 
-TEST_F(RecorderCommands, AFailedReadOutKeepsTheBlocksReadAndFails) {
-  sim::Faults faults;
-  faults.failSpace = 1;  // storage
-  faults.failAddress = 4096;
-  recorder.SetFaults(faults);
-  const CliResult r = Run({"dump-storage", dir.Path("s.nkp")});
-  ASSERT_TRUE(r.exited);
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("Ошибка чтения из накопителя !4096"), std::string::npos) << r.err;
-  EXPECT_EQ(std::filesystem::file_size(dir.Path("s.nkp")), 4096u);
-  EXPECT_EQ(recorder.StorageReadEnds(), 1);
+// Whether the terminal at `path` is marked for exclusive use (TIOCEXCL): the
+// mark is the terminal's, and root is not kept out by it, so asking is how a
+// test run as root sees what the next ordinary user would meet.
+bool MarkedExclusive(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return errno == EBUSY;
+  int exclusive = 0;
+  const bool asked = ioctl(fd, TIOCGEXCL, &exclusive) == 0;
+  close(fd);
+  return !asked || exclusive != 0;
 }
 
-// Ctrl+C ends a read-out cleanly: the recorder leaves its read-out mode, and
-// the file named keeps what it held (here: nothing), with no temporary left.
-TEST(RecorderCommandsInterrupted, DumpEndsTheReadOut) {
+struct EndingSignal {
+  int signal;
+  const char* name;
+};
+
+void PrintTo(const EndingSignal& s, std::ostream* out) { *out << "SIG" << s.name; }
+
+struct ReadoutCommand {
+  const char* command;
+  const char* file;
+  const char* interrupted;  // the last line of stderr
+  int readoutsBegun;
+};
+
+void PrintTo(const ReadoutCommand& c, std::ostream* out) { *out << c.command; }
+
+// Every signal that ends a command (the terminal closed, Ctrl+\, a write to a
+// closed pipe, Ctrl+C, a kill) ends a read-out as Ctrl+C does: the recorder
+// leaves its read-out mode, the file named keeps what it held (here:
+// nothing) with no temporary left, and the port is free for the next program
+// at once.
+class ReadoutSignalled : public ::testing::TestWithParam<std::tuple<EndingSignal, ReadoutCommand>> {};
+
+TEST_P(ReadoutSignalled, EndsAsCtrlCDoes) {
+  const auto& [ending, command] = GetParam();
   sim::Options options = StillCrane();
-  options.paced = true;  // a minute for the whole storage: time to interrupt it
+  options.paced = true;  // seconds for the transfer: time to signal it
   sim::Simulator recorder(options);
   ASSERT_TRUE(recorder.Start());
   TempDir dir;
-  const std::string file = dir.Path("s.nkp");
   const auto entries = [&] {
     return std::distance(std::filesystem::directory_iterator(dir.Path("")), std::filesystem::directory_iterator{});
   };
-  RunningCli dump({"dump-storage", file, "--port", recorder.DevicePath()});
-  // The temporary file beside it appears once the blocks are being read.
+  RunningCli run({command.command, dir.Path(command.file), "--port", recorder.DevicePath()});
+  // The temporary file appears once the output is open.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (entries() == 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_EQ(entries(), 1);
-  dump.Signal(SIGINT);
-  const CliResult r = dump.Finish();
-  ASSERT_TRUE(r.exited);
-  EXPECT_EQ(r.code, 130);
-  EXPECT_EQ(r.err,
-            "kameya7-cli: interrupted: the recorder holds a new read-out stamp, but its read-out counters were not "
-            "reset; read the storage out again\n");
-  EXPECT_EQ(recorder.StorageReadBegins(), 1);
-  EXPECT_EQ(recorder.StorageReadEnds(), 1);
+  run.Signal(ending.signal);
+  const CliResult r = run.FinishWithin(60);
+  ASSERT_TRUE(r.exited) << r.err;
+  EXPECT_FALSE(r.stopped);
+  EXPECT_EQ(r.code, 128 + ending.signal);
+  EXPECT_TRUE(r.err.ends_with(std::string(command.interrupted) + "\n")) << r.err;
   EXPECT_EQ(entries(), 0);
+  EXPECT_EQ(recorder.StorageReadBegins(), command.readoutsBegun);
+  EXPECT_EQ(recorder.StorageReadEnds(), command.readoutsBegun);
+  EXPECT_FALSE(MarkedExclusive(recorder.DevicePath()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RecorderCommandsInterrupted, ReadoutSignalled,
+    ::testing::Combine(
+        ::testing::Values(EndingSignal{SIGHUP, "HUP"}, EndingSignal{SIGQUIT, "QUIT"}, EndingSignal{SIGPIPE, "PIPE"},
+                          EndingSignal{SIGINT, "INT"}, EndingSignal{SIGTERM, "TERM"}),
+        ::testing::Values(ReadoutCommand{"read-settings", "s.krn", "kameya7-cli: interrupted", 0},
+                          ReadoutCommand{"dump-storage", "s.nkp",
+                                         "kameya7-cli: interrupted: the recorder holds a new read-out stamp, but its "
+                                         "read-out counters were not reset; read the storage out again",
+                                         1})),
+    [](const ::testing::TestParamInfo<ReadoutSignalled::ParamType>& info) {
+      std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).command;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 // Ctrl+C (or SIGTERM) while a question waits for its answer on the terminal
 // ends the command at once (exit 130, or 143): nothing more reaches the

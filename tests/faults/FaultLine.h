@@ -105,6 +105,10 @@ constexpr double kOperationBoundSeconds = 300;
 
 std::vector<uint8_t> RandomBytes(std::size_t count, unsigned seed);
 std::vector<uint8_t> FileBytes(const std::string& path);
+// Whether `path` exists, and whether a save's temporary (".k7-…") is left in
+// `folder`.
+bool FileExistsAt(const std::string& path);
+bool TemporaryLeftIn(const std::string& folder);
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool SameBytes(const std::vector<uint8_t>& a, std::size_t aFrom, const std::vector<uint8_t>& b, std::size_t bFrom,
                std::size_t count);

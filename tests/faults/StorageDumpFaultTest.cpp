@@ -76,7 +76,9 @@ class StorageDumpFaults : public FaultCell {
   std::vector<uint8_t> before;
 };
 
-TEST_P(StorageDumpFaults, CompleteFileOrTheBlocksBeforeTheFailureAndNothingReset) {
+// A read-out that fails saves nothing: the blocks read went to the save's
+// temporary file, which is removed, and no file takes the name.
+TEST_P(StorageDumpFaults, CompleteFileOrNoneAndNothingReset) {
   Schedule(kFaultPump, {msStorage, kFailingBlock});
   if (Fails(Fault())) ui.expectedMessages = {std::string(StorageReadFailedMessage) + "4096"};
   std::string path;
@@ -88,8 +90,8 @@ TEST_P(StorageDumpFaults, CompleteFileOrTheBlocksBeforeTheFailureAndNothingReset
     const auto after = Storage();
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(StorageReadFailedMessage) + "4096"});
     EXPECT_EQ(ui.beeps, 0);
-    ASSERT_EQ(file.size(), static_cast<std::size_t>(kFailingBlock));
-    EXPECT_TRUE(SameBytes(file, 0, after, 0, kFailingBlock));
+    EXPECT_FALSE(FileExistsAt(path));
+    EXPECT_FALSE(TemporaryLeftIn(line.Folder()));
     EXPECT_TRUE(SameBytes(after, kResetStatisticsValue.from, before, kResetStatisticsValue.from, 4));
     EXPECT_TRUE(SameBytes(after, kGroup1.from, before, kGroup1.from, kGroup1.to - kGroup1.from));
     // The read-out is ended all the same (nothing reaches an unplugged recorder).
@@ -105,7 +107,7 @@ TEST_P(StorageDumpFaults, CompleteFileOrTheBlocksBeforeTheFailureAndNothingReset
   }
 
   // Again on a good line: a complete file, or, with the port lost, the
-  // failure at the first block, quickly and with an empty file.
+  // failure at the first block, quickly and with no file.
   Heal();
   ui.messages.clear();
   line.Sim().ClearReceived();
@@ -115,7 +117,8 @@ TEST_P(StorageDumpFaults, CompleteFileOrTheBlocksBeforeTheFailureAndNothingReset
   const double again = SecondsOf([&] { againPath = DumpInto("again.nkp"); });
   if (PortLost()) {
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(StorageReadFailedMessage) + "0"});
-    EXPECT_EQ(FileBytes(againPath).size(), 0u);
+    EXPECT_FALSE(FileExistsAt(againPath));
+    EXPECT_FALSE(TemporaryLeftIn(line.Folder()));
     EXPECT_LT(again, kFailingExchangeBoundSeconds);
   } else {
     EXPECT_EQ(ui.messages, std::vector<std::string>{});

@@ -50,14 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Long, WholeBulkWrite, testing::ValuesIn(WholeTransferFa
 
 class DeadFromTheStart : public FaultCell {};
 
-TEST_F(DeadFromTheStart, StorageReadOutReportsTheFirstBlockAndLeavesAnEmptyFile) {
+TEST_F(DeadFromTheStart, StorageReadOutReportsTheFirstBlockAndSavesNoFile) {
   line.Sim().SetFaults({.silence = true});
   const std::string path = line.Folder() + "/dead.nkp";
   ui.saveFiles = {path};
   ui.expectedMessages = {std::string(StorageReadFailedMessage) + "0"};
   const double seconds = SecondsOf([&] { DumpStorageCommand(window); });
   EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(StorageReadFailedMessage) + "0"});
-  EXPECT_EQ(FileBytes(path).size(), 0u);
+  EXPECT_FALSE(FileExistsAt(path));
+  EXPECT_FALSE(TemporaryLeftIn(line.Folder()));
   EXPECT_FALSE(progress.visible);
   EXPECT_LT(seconds, kLongBoundSeconds);
 }

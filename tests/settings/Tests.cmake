@@ -7,6 +7,7 @@ set(K7_SETTINGS_TESTS
   DutyClassTest.cpp
   LiveComputationTest.cpp
   LiveTickTest.cpp
+  PendingTemporaryTest.cpp
   SafeSaveTest.cpp
   SaveFailureTest.cpp
   SensitivityTest.cpp

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "FaultyFiles.h"
 #include "RecorderMemory.h"
 #include "SettingsFiles.h"
 #include "StorageDump.h"
@@ -66,17 +67,21 @@ TEST_F(TransferFailureTest, BulkWriteFailingStopsThereAndLeavesSettingsDirty) {
   EXPECT_TRUE(std::all_of(recorder.begin() + 2000, recorder.begin() + 4940, [](uint8_t b) { return b == 0; }));
 }
 
-TEST_F(TransferFailureTest, StorageDumpFailingAt4096KeepsTheBlocksBeforeItAndResetsNothing) {
+// A read-out that fails part-way leaves the file it was to replace as it
+// was, byte for byte, and no temporary beside it.
+TEST_F(TransferFailureTest, StorageDumpFailingAt4096KeepsTheOldFileAndResetsNothing) {
   const auto original = RandomBytes(sim::kMemorySize, 13);
   line.sim.WithMemories([&](sim::Memories& m) { m.storage = original; });
   FailAt(msStorage, 4096);
-  ui.saveFiles = {folder.File("part.nkp")};
+  const auto old = RandomBytes(sim::kMemorySize, 14);
+  WriteBytes(folder.File("good.nkp"), old);
+  ui.saveFiles = {folder.File("good.nkp")};
+  ui.answers = {Answer::Yes};
   ui.expectedMessages = {"Ошибка чтения из накопителя !4096"};
   DumpStorageCommand(hooks);
-  const auto file = FileBytes(folder.File("part.nkp"));
   const auto after = line.sim.WithMemories([](sim::Memories& m) { return m.storage; });
-  ASSERT_EQ(file.size(), 4096u);
-  EXPECT_TRUE(std::equal(file.begin(), file.end(), after.begin()));
+  EXPECT_EQ(FileBytes(folder.File("good.nkp")), old);
+  EXPECT_EQ(FolderEntries(folder.Path()), std::set<std::string>{"good.nkp"});
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0], "Ошибка чтения из накопителя !4096");
   EXPECT_EQ(line.sim.StorageReadEnds(), 1);
