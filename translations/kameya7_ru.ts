@@ -199,58 +199,6 @@
         <translation>Печатает файл установок как паспорт для документов крана: страницы A4 на русском (PDF) с установками, калибровками датчиков, таблицей грузоподъемности с грузовой характеристикой каждого режима и, с --storage, служебной информацией, гистограммой загрузки и режимом работы по файлу накопителя. Спрашивает, прежде чем заменить существующий файл, если не задан --yes; никогда не пишет поверх печатаемых файлов.</translation>
     </message>
     <message>
-        <source>kameya7-cli: the КАМЕЯ-7 parameter recorder from a terminal; settings files (.krn) and storage files (.nkp) for people to read.
-
-Usage: kameya7-cli COMMAND [options] [files]   (options may also stand before the command)
-
-Commands that talk to the recorder (searched on COM1..COM16, or the device --port names):
-  find                       search for the recorder; print the search log, its port and firmware version
-  read-settings FILE.krn     read the recorder&apos;s settings into a settings file
-  write-settings FILE.krn    write a settings file to the recorder
-  dump-storage FILE.nkp      read the recorder&apos;s data storage into a storage file
-Commands on files:
-  show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in
-  report FILE.nkp            service information, statistics, duty class and operational log of a storage
-                             file
-  trace FILE                 a protocol trace, one line per exchange, with a summary
-  print FILE.krn --output FILE.pdf [--storage FILE.nkp]
-                             the crane&apos;s settings record as A4 pages (PDF)
-
-kameya7-cli COMMAND --help shows the options of a command; no help or version option runs one.
-
-Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;
-            3 output written, but parts of the input are damaged (listed on stderr);
-            130 interrupted by Ctrl+C, 143 by SIGTERM.
-Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by &apos;:&apos; (Linux)
-             KAMEYA7_TRACE  file to which every frame sent and received is appended, time-stamped
-</source>
-        <translation>kameya7-cli: регистратор параметров КАМЕЯ-7 из терминала; файлы установок (.krn) и файлы накопителя (.nkp) в читаемом виде.
-
-Использование: kameya7-cli КОМАНДА [параметры] [файлы]   (параметры можно указывать и перед командой)
-
-Команды, работающие с регистратором (он ищется на COM1..COM16, или это устройство, указанное в --port):
-  find                       найти регистратор; напечатать журнал поиска, его порт и версию его программы
-  read-settings FILE.krn     прочитать установки регистратора в файл установок
-  write-settings FILE.krn    записать файл установок в регистратор
-  dump-storage FILE.nkp      прочитать накопитель регистратора в файл накопителя
-Команды с файлами:
-  show FILE.krn [B.krn]      все поля файла установок или поля, которыми различаются два файла
-  report FILE.nkp            служебная информация, статистика, режим работы и оперативный журнал
-                             файла накопителя
-  trace FILE                 трасса протокола, строка на обмен, с итогами
-  print FILE.krn --output FILE.pdf [--storage FILE.nkp]
-                             паспорт установок крана на страницах A4 (PDF)
-
-kameya7-cli КОМАНДА --help показывает параметры команды; параметр справки или версии команду не выполняет.
-
-Коды выхода: 0 выполнено; 1 не выполнено (причина в stderr); 2 неверная командная строка;
-             3 результат записан, но части входных данных повреждены (перечислены в stderr);
-             130 прервано нажатием Ctrl+C, 143 сигналом SIGTERM.
-Окружение: KAMEYA7_PORTS  пути устройств COM1, COM2, ... через &apos;:&apos; (Linux)
-           KAMEYA7_TRACE  файл, в который дописывается каждый отправленный и полученный кадр с отметкой времени
-</translation>
-    </message>
-    <message>
         <source>Write the whole report as JSON (UTF-8).</source>
         <translation>Вывести весь отчёт в JSON (UTF-8).</translation>
     </message>
@@ -289,6 +237,60 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     <message>
         <source>%1 takes no value</source>
         <translation>%1 не принимает значения</translation>
+    </message>
+    <message>
+        <source>kameya7-cli: the КАМЕЯ-7 parameter recorder from a terminal; settings files (.krn) and storage files (.nkp) for people to read.
+
+Usage: kameya7-cli COMMAND [options] [files]   (options may also stand before the command)
+
+Commands that talk to the recorder (searched on COM1..COM16, or the device --port names):
+  find                       search for the recorder; print the search log, its port and firmware version
+  read-settings FILE.krn     read the recorder&apos;s settings into a settings file
+  write-settings FILE.krn    write a settings file to the recorder
+  dump-storage FILE.nkp      read the recorder&apos;s data storage into a storage file
+Commands on files:
+  show FILE.krn [B.krn]      every field of a settings file, or the fields two files differ in
+  report FILE.nkp            service information, statistics, duty class and operational log of a storage
+                             file
+  trace FILE                 a protocol trace, one line per exchange, with a summary
+  print FILE.krn --output FILE.pdf [--storage FILE.nkp]
+                             the crane&apos;s settings record as A4 pages (PDF)
+
+kameya7-cli COMMAND --help shows the options of a command; no help or version option runs one.
+
+Exit codes: 0 done; 1 failed (the reason is on stderr); 2 wrong command line;
+            3 output written, but parts of the input are damaged (listed on stderr);
+            129 ended by SIGHUP (the terminal closed), 130 by Ctrl+C, 131 by SIGQUIT (Ctrl+\),
+            141 by a write to a closed pipe (SIGPIPE), 143 by SIGTERM: each ends the command cleanly.
+Environment: KAMEYA7_PORTS  device paths of COM1, COM2, ... separated by &apos;:&apos; (Linux)
+             KAMEYA7_TRACE  file to which every frame sent and received is appended, time-stamped
+</source>
+        <translation>kameya7-cli: регистратор параметров КАМЕЯ-7 из терминала; файлы установок (.krn) и файлы накопителя (.nkp) в читаемом виде.
+
+Использование: kameya7-cli КОМАНДА [параметры] [файлы]   (параметры можно указывать и перед командой)
+
+Команды, работающие с регистратором (он ищется на COM1..COM16, или это устройство, указанное в --port):
+  find                       найти регистратор; напечатать журнал поиска, его порт и версию его программы
+  read-settings FILE.krn     прочитать установки регистратора в файл установок
+  write-settings FILE.krn    записать файл установок в регистратор
+  dump-storage FILE.nkp      прочитать накопитель регистратора в файл накопителя
+Команды с файлами:
+  show FILE.krn [B.krn]      все поля файла установок или поля, которыми различаются два файла
+  report FILE.nkp            служебная информация, статистика, режим работы и оперативный журнал
+                             файла накопителя
+  trace FILE                 трасса протокола, строка на обмен, с итогами
+  print FILE.krn --output FILE.pdf [--storage FILE.nkp]
+                             паспорт установок крана на страницах A4 (PDF)
+
+kameya7-cli КОМАНДА --help показывает параметры команды; параметр справки или версии команду не выполняет.
+
+Коды выхода: 0 выполнено; 1 не выполнено (причина в stderr); 2 неверная командная строка;
+             3 результат записан, но части входных данных повреждены (перечислены в stderr);
+             129 завершено сигналом SIGHUP (терминал закрыт), 130 нажатием Ctrl+C, 131 сигналом SIGQUIT (Ctrl+\),
+             141 записью в закрытый канал (SIGPIPE), 143 сигналом SIGTERM: каждый завершает команду чисто.
+Окружение: KAMEYA7_PORTS  пути устройств COM1, COM2, ... через &apos;:&apos; (Linux)
+           KAMEYA7_TRACE  файл, в который дописывается каждый отправленный и полученный кадр с отметкой времени
+</translation>
     </message>
 </context>
 <context>
@@ -806,6 +808,22 @@ kameya7-cli КОМАНДА --help показывает параметры ком
             <numerusform>%n байта, а в сохранённом файле установок %1</numerusform>
             <numerusform>%n байт, а в сохранённом файле установок %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1; %2 is left as it was</source>
+        <translation>%1; %2 оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>%1; no file written</source>
+        <translation>%1; файл не записан</translation>
+    </message>
+    <message>
+        <source>reading the settings stopped at address %1</source>
+        <translation>чтение установок прервалось на адресе %1</translation>
+    </message>
+    <message>
+        <source>the storage read-out stopped at address %1</source>
+        <translation>чтение накопителя прервалось на адресе %1</translation>
     </message>
 </context>
 <context>
