@@ -19,8 +19,10 @@
 
 namespace {
 
-// The recording check's grid: its column widths, font and row height.
-constexpr std::array<int, LogColumnCount> CheckColumnWidths = {138, 58, 55, 50, 51, 57, 163};
+// The recording check's grid: its font, row height and column widths, but
+// for a date column wide enough for a twelve-hour clock's date and time
+// ("12/31/2024 11:59:58 PM") and a command column as wide as its header.
+constexpr std::array<int, LogColumnCount> CheckColumnWidths = {176, 58, 55, 50, 51, 57, 130};
 constexpr int OrderColumnWidth = 44, SlotColumnWidth = 50;
 constexpr int GridRowHeight = 20;
 constexpr int GridFontPixels = 11;
