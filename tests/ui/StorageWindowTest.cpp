@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -31,8 +33,10 @@
 #include "Float24.h"
 #include "OfflineMode.h"
 #include "ProgramFixture.h"
+#include "RecordPrinting.h"
 #include "RecorderClock.h"
 #include "SettingsImage.h"
+#include "SettingsRecord.h"
 #include "StorageDutyPage.h"
 #include "StorageFileOpen.h"
 #include "StorageFile_.h"
@@ -133,6 +137,7 @@ QStringList PageTexts(const QString& pdf) {
       QString::fromUtf8(
           Run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}))
           .split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();  // after the last page's form feed
   for (QString& page : pages)
     page.replace(QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d")), QStringLiteral("DATE"));
   return pages;
@@ -156,6 +161,7 @@ class StorageWindowTest : public QObject {
   void printsThePagesOfTheCommandLinesPrint();
   void theProgramStartedOnAStorageFile();
   void theDutyPageKeepsTheDesignClassesPerSerialNumber();
+  void startedOnAStorageFileAloneItShowsAndPrintsTheStoragePages();
 };
 
 void StorageWindowTest::opensFromTheFileMenuAndShowsTheLogAsWritten() {
@@ -329,6 +335,16 @@ void StorageWindowTest::printsThePagesOfTheCommandLinesPrint() {
   QVERIFY(cliPages.size() > 2);
   QCOMPARE(windowPages.size(), cliPages.size());
   for (int page = 0; page < cliPages.size(); ++page) QCOMPARE(windowPages[page], cliPages[page]);
+  // The preview from the File menu shows the same pages.
+  int previewPages = 0;
+  QTimer::singleShot(500, [&previewPages] {
+    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+      if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) previewPages = pages->pageCount();
+      preview->reject();
+    }
+  });
+  TriggerMenuItem(Form1->N12);
+  QCOMPARE(previewPages, int(cliPages.size()));
   // And the pages' sizes: A4 both.
   const QByteArray info = Run(QStringLiteral("pdfinfo"), {printed});
   QVERIFY2(info.contains("595.276 x 841.89") || info.contains("(A4)"), info.constData());
@@ -405,6 +421,35 @@ void StorageWindowTest::theDutyPageKeepsTheDesignClassesPerSerialNumber() {
   page->Spectrum->setCurrentIndex(0);
   QVERIFY(StorageFile_Form->OpenFile(first.toStdString()));
   QVERIFY(!page->Design());
+}
+
+void StorageWindowTest::startedOnAStorageFileAloneItShowsAndPrintsTheStoragePages() {
+  ProgramFixture f;
+  const QString storage = f.TempPath(QStringLiteral("crane.nkp"));
+  WriteBytes(storage, FullStorage());
+  f.CreateWindows();
+  bool ended = false;
+  QVERIFY(OpenStorageFileAtStart(storage.toStdString(), [&ended] { ended = true; }));
+  QVERIFY(StorageFile_Form->isVisible());
+  QVERIFY(!Form1->isVisible() && !Form1->Timer2->isActive());  // no clock read, no search
+  QVERIFY(StartedOnStorageFile());
+
+  // No settings: the storage pages and the duty page alone.
+  const QString pdf = f.TempPath(QStringLiteral("storage.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  std::string error;
+  QVERIFY2(PrintRecordOn(printer, RecordToPrint(), error), error.c_str());
+  const QString text = PageTexts(pdf).join(QLatin1Char('\f'));
+  for (const char* expected :
+       {"Данные накопителя регистратора параметров КАМЕЯ-7", "КБ-403", "Гистограмма загрузки", "Режим работы крана"})
+    QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+  QVERIFY(!text.contains(QStringLiteral("Установки регистратора")));
+  QCOMPARE(ProposedPdfPath(), f.TempPath(QStringLiteral("crane.pdf")).toStdString());
+
+  StorageFile_Form->close();
+  QTRY_VERIFY(ended);  // the program ends with its only window
 }
 
 K7_UI_TEST_MAIN(StorageWindowTest)
