@@ -16,6 +16,7 @@
 #include "FileCheckText.h"
 #include "InputFile.h"
 #include "RecorderMemory.h"
+#include "SettingsComparison.h"
 #include "SettingsDecode.h"
 #include "SettingsFields.h"
 #include "TerminalText.h"
@@ -25,9 +26,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-// Unmapped bytes that differ are listed in runs of at most this many, so
-// that no hex run widens the value columns.
-constexpr int32_t HexRunBytes = 8;
 
 // The file's bytes when they can be a settings file; the reason otherwise.
 std::optional<Bytes> LoadSettingsInput(const std::string& path) {
@@ -47,11 +45,9 @@ const std::vector<SettingsFieldInstance>& Fields() {
   return fields;
 }
 
-bool IsCapacityField(const SettingsFieldInstance& f) {
-  return f.field->count == CapacityRecordCount && f.field->stride == CapacityRecord::Size;
-}
+bool IsCapacityField(const SettingsFieldInstance& f) { return IsCapacityRecordField(f); }
 
-bool IsModeNames(const SettingsFieldInstance& f) { return f.address == ModeNamesAddr; }
+bool IsModeNames(const SettingsFieldInstance& f) { return IsModeNamesField(f); }
 
 // A field's value as printed: the file's texts with their control
 // characters made visible.
@@ -59,21 +55,11 @@ std::string ValueText(const SettingsFieldInstance& f, std::span<const uint8_t> i
   return VisibleText(FieldValueText(f, image));
 }
 
-// The mode names as their lines (raw text split at CR LF, each made
-// visible), nothing when the length byte reads as empty.
-std::vector<std::string> ModeNameLines(const SettingsFieldInstance& f, std::span<const uint8_t> image) {
-  const uint8_t length = image[static_cast<std::size_t>(f.address)];
-  if (length == 0 || length > f.field->maxLength) return {};
-  const std::string text =
-      Cp1251ToUtf8(std::string(reinterpret_cast<const char*>(image.data() + f.address + 1), length));
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  while (true) {
-    const std::size_t end = text.find("\r\n", begin);
-    lines.push_back(VisibleText(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin)));
-    if (end == std::string::npos) break;
-    begin = end + 2;
-  }
+// The mode names as their lines, each made visible; nothing when the
+// length byte reads as empty.
+std::vector<std::string> VisibleModeNameLines(const SettingsFieldInstance& f, std::span<const uint8_t> image) {
+  std::vector<std::string> lines = ModeNameLines(f, image);
+  for (std::string& line : lines) line = VisibleText(line);
   return lines;
 }
 
@@ -101,7 +87,7 @@ struct ShowRow {
 };
 
 void AddModeNames(const SettingsFieldInstance& f, std::span<const uint8_t> image, std::vector<ShowRow>& rows) {
-  const std::vector<std::string> lines = ModeNameLines(f, image);
+  const std::vector<std::string> lines = VisibleModeNameLines(f, image);
   if (lines.empty()) {
     rows.push_back({f.address, f.name, ValueText(f, image), {}});
     return;
@@ -209,53 +195,44 @@ std::string HexRun(std::span<const uint8_t> image, int32_t address, int32_t size
   return text.empty() ? "(not in file)" : text;
 }
 
-void AddModeNameRows(const SettingsFieldInstance& f, std::span<const uint8_t> a, std::span<const uint8_t> b,
-                     std::vector<DiffRow>& rows) {
-  const auto linesA = ModeNameLines(f, a), linesB = ModeNameLines(f, b);
-  // An empty or unreadable side: its value against the other's line count,
-  // then the other's lines one by one.
-  if (linesA.empty() || linesB.empty()) {
-    const auto summary = [&](std::span<const uint8_t> image, const std::vector<std::string>& lines) {
-      return lines.empty() ? ValueText(f, image) : LinesText(lines.size());
-    };
-    rows.push_back({f.address, f.name, summary(a, linesA), summary(b, linesB)});
-  }
-  const std::size_t count = std::max(linesA.size(), linesB.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string lineA = i < linesA.size() ? "\"" + linesA[i] + "\"" : "(no line)";
-    const std::string lineB = i < linesB.size() ? "\"" + linesB[i] + "\"" : "(no line)";
-    if (lineA != lineB) rows.push_back({f.address, f.name + ", line " + std::to_string(i + 1), lineA, lineB});
-  }
+std::string LineText(const std::optional<std::string>& line) {
+  return line ? "\"" + VisibleText(*line) + "\"" : "(no line)";
 }
 
-void AddUnmappedRows(const SettingsDifference& d, std::span<const uint8_t> a, std::span<const uint8_t> b,
-                     std::vector<DiffRow>& rows) {
-  for (int32_t from = d.address; from < d.address + d.size; from += HexRunBytes) {
-    const int32_t size = std::min(HexRunBytes, d.address + d.size - from);
-    const std::string name = size == 1
-                                 ? "unmapped byte " + std::to_string(from)
-                                 : "unmapped bytes " + std::to_string(from) + ".." + std::to_string(from + size - 1);
-    rows.push_back({from, name, HexRun(a, from, size), HexRun(b, from, size)});
+DiffRow WordedRow(const SettingsComparisonRow& row, std::span<const uint8_t> a, std::span<const uint8_t> b) {
+  using Kind = SettingsComparisonRow::Kind;
+  switch (row.kind) {
+    case Kind::Field: {
+      const SettingsFieldInstance& f = *row.field;
+      return {row.address, f.name + (row.notInUse ? " (not in use)" : ""), ValueText(f, a), ValueText(f, b)};
+    }
+    case Kind::ModeNamesSummary: {
+      // An empty or unreadable side: its value against the other's line count.
+      const auto summary = [&](std::span<const uint8_t> image, std::size_t lines) {
+        return lines == 0 ? ValueText(*row.field, image) : LinesText(lines);
+      };
+      return {row.address, row.field->name, summary(a, row.linesA), summary(b, row.linesB)};
+    }
+    case Kind::ModeNameLine:
+      return {row.address, row.field->name + ", line " + std::to_string(row.line), LineText(row.lineA),
+              LineText(row.lineB)};
+    case Kind::Unmapped: {
+      const int32_t last = row.address + row.size - 1;
+      const std::string name = row.size == 1 ? "unmapped byte " + std::to_string(row.address)
+                                             : "unmapped bytes " + std::to_string(row.address) + ".." +
+                                                   std::to_string(last);
+      return {row.address, name, HexRun(a, row.address, row.size), HexRun(b, row.address, row.size)};
+    }
   }
+  return {};
 }
 
 std::vector<DiffRow> DiffRows(const std::vector<SettingsFieldInstance>& fields, std::span<const uint8_t> a,
                               std::span<const uint8_t> b) {
   std::vector<DiffRow> rows;
   const int32_t inUse = std::max(CapacityRowsInUse(a), CapacityRowsInUse(b));
-  for (const SettingsDifference& d : DiffSettingsImages(fields, a, b)) {
-    if (!d.field) {
-      AddUnmappedRows(d, a, b, rows);
-      continue;
-    }
-    const SettingsFieldInstance& f = *d.field;
-    if (IsModeNames(f)) {
-      AddModeNameRows(f, a, b, rows);
-      continue;
-    }
-    std::string name = f.name;
-    if (IsCapacityField(f) && f.record >= inUse) name += " (not in use)";
-    rows.push_back({f.address, name, ValueText(f, a), ValueText(f, b)});
+  for (const SettingsComparisonRow& row : CompareSettingsImages(fields, a, b, inUse)) {
+    rows.push_back(WordedRow(row, a, b));
   }
   return rows;
 }
