@@ -12,6 +12,11 @@
 // replaces every "%n" with it. UTF-8 in and out.
 std::string Translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
 
+// Marks a text for translation where it is declared, to be translated with
+// Translate(context, text) where it is shown; lupdate reads it as
+// QT_TRANSLATE_NOOP.
+#define TRANSLATABLE(context, text) text
+
 // A count as Translate() takes it (lupdate reads no template argument in a call).
 constexpr int CountOf(std::size_t n) { return n > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n); }
 

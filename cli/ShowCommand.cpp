@@ -218,9 +218,9 @@ DiffRow WordedRow(const SettingsComparisonRow& row, std::span<const uint8_t> a, 
               LineText(row.lineB)};
     case Kind::Unmapped: {
       const int32_t last = row.address + row.size - 1;
-      const std::string name = row.size == 1 ? "unmapped byte " + std::to_string(row.address)
-                                             : "unmapped bytes " + std::to_string(row.address) + ".." +
-                                                   std::to_string(last);
+      const std::string name = row.size == 1
+                                   ? "unmapped byte " + std::to_string(row.address)
+                                   : "unmapped bytes " + std::to_string(row.address) + ".." + std::to_string(last);
       return {row.address, name, HexRun(a, row.address, row.size), HexRun(b, row.address, row.size)};
     }
   }

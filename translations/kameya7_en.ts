@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Compare_</name>
+    <message numerus="yes">
+        <source>%n field(s) differ from %1.</source>
+        <translation>
+            <numerusform>%n field differs from %1.</numerusform>
+            <numerusform>%n fields differ from %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DamageLines</name>
     <message numerus="yes">
         <source>... and %n more damaged item(s)</source>
@@ -125,6 +135,16 @@
         <translation>
             <numerusform>Storage file %1 (%n byte)</numerusform>
             <numerusform>Storage file %1 (%n bytes)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsComparisonText</name>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
         </translation>
     </message>
 </context>

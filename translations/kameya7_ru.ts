@@ -294,6 +294,49 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     </message>
 </context>
 <context>
+    <name>Compare_</name>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>In the window</source>
+        <translation>В окне</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>В файле</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not compared with the settings: %2.</source>
+        <translation>Файл &quot;%1&quot; не сравнивается с установками: %2.</translation>
+    </message>
+    <message>
+        <source>Settings compared with %1</source>
+        <translation>Сравнение установок с файлом %1</translation>
+    </message>
+    <message>
+        <source>The settings in the window and %1 are the same.</source>
+        <translation>Установки в окне и в файле %1 одинаковы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field(s) differ from %1.</source>
+        <translation>
+            <numerusform>Установки в окне отличаются от файла %1 в %n поле.</numerusform>
+            <numerusform>Установки в окне отличаются от файла %1 в %n полях.</numerusform>
+            <numerusform>Установки в окне отличаются от файла %1 в %n полях.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ConsoleInteraction</name>
     <message>
         <source>yes (--yes)</source>
@@ -919,6 +962,308 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     <message>
         <source>the sensitivity at the least reach and the greatest angle is zero</source>
         <translation>чувствительность при минимальном вылете и максимальном угле равна нулю</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsComparisonText</name>
+    <message>
+        <source>(empty; length byte %1)</source>
+        <translation>(пусто; байт длины %1)</translation>
+    </message>
+    <message>
+        <source>(not in file)</source>
+        <translation>(нет в файле)</translation>
+    </message>
+    <message>
+        <source>on (%1)</source>
+        <translation>вкл. (%1)</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>(no line)</source>
+        <translation>(нет строки)</translation>
+    </message>
+    <message>
+        <source>(not in use)</source>
+        <translation>(не используется)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n строка</numerusform>
+            <numerusform>%n строки</numerusform>
+            <numerusform>%n строк</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, строка %2</translation>
+    </message>
+    <message>
+        <source>byte %1 outside the fields</source>
+        <translation>байт %1 вне полей</translation>
+    </message>
+    <message>
+        <source>bytes %1..%2 outside the fields</source>
+        <translation>байты %1..%2 вне полей</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFields</name>
+    <message>
+        <source>capacity record</source>
+        <translation>запись грузоподъемности</translation>
+    </message>
+    <message>
+        <source>length point</source>
+        <translation>точка длины</translation>
+    </message>
+    <message>
+        <source>mode names</source>
+        <translation>названия режимов</translation>
+    </message>
+    <message>
+        <source>mode selection guard</source>
+        <translation>ограничение выбора режима</translation>
+    </message>
+    <message>
+        <source>mode count</source>
+        <translation>число режимов</translation>
+    </message>
+    <message>
+        <source>boom length</source>
+        <translation>длина стрелы</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>angle point</source>
+        <translation>точка угла</translation>
+    </message>
+    <message>
+        <source>boom angle</source>
+        <translation>угол стрелы</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>mode number</source>
+        <translation>номер режима</translation>
+    </message>
+    <message>
+        <source>reach 1</source>
+        <translation>вылет 1</translation>
+    </message>
+    <message>
+        <source>reach 2</source>
+        <translation>вылет 2</translation>
+    </message>
+    <message>
+        <source>reach 3</source>
+        <translation>вылет 3</translation>
+    </message>
+    <message>
+        <source>capacity 1</source>
+        <translation>грузоподъемность 1</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>т</translation>
+    </message>
+    <message>
+        <source>capacity 2</source>
+        <translation>грузоподъемность 2</translation>
+    </message>
+    <message>
+        <source>capacity 3</source>
+        <translation>грузоподъемность 3</translation>
+    </message>
+    <message>
+        <source>reference voltage</source>
+        <translation>опорное напряжение</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>load sensor minimum</source>
+        <translation>датчик веса, минимум</translation>
+    </message>
+    <message>
+        <source>load sensor maximum</source>
+        <translation>датчик веса, максимум</translation>
+    </message>
+    <message>
+        <source>length sensor minimum</source>
+        <translation>датчик длины, минимум</translation>
+    </message>
+    <message>
+        <source>length sensor maximum</source>
+        <translation>датчик длины, максимум</translation>
+    </message>
+    <message>
+        <source>angle sensor minimum</source>
+        <translation>датчик угла, минимум</translation>
+    </message>
+    <message>
+        <source>angle sensor maximum</source>
+        <translation>датчик угла, максимум</translation>
+    </message>
+    <message>
+        <source>wind sensor minimum</source>
+        <translation>датчик ветра, минимум</translation>
+    </message>
+    <message>
+        <source>wind sensor maximum</source>
+        <translation>датчик ветра, максимум</translation>
+    </message>
+    <message>
+        <source>rod pressure sensor minimum</source>
+        <translation>датчик давления штоковой полости, минимум</translation>
+    </message>
+    <message>
+        <source>rod pressure sensor maximum</source>
+        <translation>датчик давления штоковой полости, максимум</translation>
+    </message>
+    <message>
+        <source>telescopic boom</source>
+        <translation>телескопическая стрела</translation>
+    </message>
+    <message>
+        <source>rod pressure compensation</source>
+        <translation>компенсация давления штоковой полости</translation>
+    </message>
+    <message>
+        <source>wind sensor fitted</source>
+        <translation>датчик ветра установлен</translation>
+    </message>
+    <message>
+        <source>weighing by cylinder pressure</source>
+        <translation>взвешивание по давлению в гидроцилиндре</translation>
+    </message>
+    <message>
+        <source>rod/piston area ratio</source>
+        <translation>отношение площадей штока и поршня</translation>
+    </message>
+    <message>
+        <source>cylinder reference angle</source>
+        <translation>опорный угол гидроцилиндра</translation>
+    </message>
+    <message>
+        <source>cylinder side A</source>
+        <translation>сторона A гидроцилиндра</translation>
+    </message>
+    <message>
+        <source>cylinder side B</source>
+        <translation>сторона B гидроцилиндра</translation>
+    </message>
+    <message>
+        <source>cylinder side C</source>
+        <translation>сторона C гидроцилиндра</translation>
+    </message>
+    <message>
+        <source>weight multiplier</source>
+        <translation>множитель веса</translation>
+    </message>
+    <message>
+        <source>hook weight</source>
+        <translation>вес крюковой подвески</translation>
+    </message>
+    <message>
+        <source>reach offset</source>
+        <translation>поправка вылета</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>канал</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>сообщение</translation>
+    </message>
+    <message>
+        <source>averaging</source>
+        <translation>усреднение</translation>
+    </message>
+    <message>
+        <source>length sensor voltage</source>
+        <translation>напряжение датчика длины</translation>
+    </message>
+    <message>
+        <source>angle sensor voltage</source>
+        <translation>напряжение датчика угла</translation>
+    </message>
+    <message>
+        <source>boom deflection</source>
+        <translation>прогиб стрелы</translation>
+    </message>
+    <message>
+        <source>°/t</source>
+        <translation>°/т</translation>
+    </message>
+    <message>
+        <source>reach correction at length point 1</source>
+        <translation>поправка вылета в точке длины 1</translation>
+    </message>
+    <message>
+        <source>reach correction at length point 3</source>
+        <translation>поправка вылета в точке длины 3</translation>
+    </message>
+    <message>
+        <source>wind point</source>
+        <translation>точка ветра</translation>
+    </message>
+    <message>
+        <source>wind sensor voltage</source>
+        <translation>напряжение датчика ветра</translation>
+    </message>
+    <message>
+        <source>wind speed</source>
+        <translation>скорость ветра</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>zero-load voltage at angle point 1</source>
+        <translation>напряжение без груза в точке угла 1</translation>
+    </message>
+    <message>
+        <source>zero-load voltage (rope force)</source>
+        <translation>напряжение без груза (по усилию в канате)</translation>
+    </message>
+    <message>
+        <source>zero-load voltage at angle point 2</source>
+        <translation>напряжение без груза в точке угла 2</translation>
+    </message>
+    <message>
+        <source>zero-load voltage at angle point 3</source>
+        <translation>напряжение без груза в точке угла 3</translation>
+    </message>
+    <message>
+        <source>normalisation at angle point 1</source>
+        <translation>нормировка в точке угла 1</translation>
+    </message>
+    <message>
+        <source>load normalisation (rope force)</source>
+        <translation>нормировка веса (по усилию в канате)</translation>
+    </message>
+    <message>
+        <source>normalisation at angle point 2</source>
+        <translation>нормировка в точке угла 2</translation>
+    </message>
+    <message>
+        <source>normalisation at angle point 3</source>
+        <translation>нормировка в точке угла 3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 set(K7_UI_SOURCES
   About_.cpp
   BarChartView.cpp
+  Compare_.cpp
   Application.cpp
   DialogWindow.cpp
   ControlBuilders.cpp
@@ -26,6 +27,7 @@ set(K7_UI_SOURCES
   OfflineMode.cpp
   Pictures.cpp
   Placement.cpp
+  SettingsComparisonText.cpp
   ProgramFolder.cpp
   ProgramEnd.cpp
   Progress_.cpp

@@ -12,6 +12,7 @@
 
 #include "About_.h"
 #include "AddressMap.h"
+#include "Compare_.h"
 #include "ControlBuilders.h"
 #include "DateTimeText.h"
 #include "FindRecorder.h"
@@ -188,6 +189,8 @@ void TForm1::BuildMenu() {
   N10 = N1->addAction(QStringLiteral("Открыть файл накопителя…"), this, &TForm1::N10Click);
   N11 = N1->addAction(QStringLiteral("Печать…"), this, &TForm1::N11Click);
   N12 = N1->addAction(QString::fromStdString(Translate("TForm1", "Print preview…")), this, &TForm1::N12Click);
+  CompareWithFileItem =
+      N1->addAction(QString::fromUtf8(CompareWithFileCaption), this, &TForm1::CompareWithFileItemClick);
   N1->addSeparator();
   N9 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N9Click);
   N6 = menuBar()->addMenu(QStringLiteral("?"));
@@ -427,6 +430,11 @@ void TForm1::N9Click() { close(); }
 void TForm1::N10Click() { OpenStorageFileCommand(); }
 void TForm1::N11Click() { PrintRecordCommand(this); }
 void TForm1::N12Click() { PreviewRecordCommand(this); }
+void TForm1::CompareWithFileItemClick() {
+  auto* compare = findChild<TCompare_Form*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!compare) compare = new TCompare_Form(this);
+  compare->CompareWithFile(ProgramFolder());
+}
 void TForm1::N7Click() { UI().ShowMessage(HelpMessage); }
 void TForm1::About1Click() { About_Form->exec(); }
 

@@ -50,8 +50,7 @@ void AddUnmappedRows(const SettingsDifference& d, std::vector<Row>& rows) {
 std::vector<std::string> ModeNameLines(const SettingsFieldInstance& f, std::span<const uint8_t> image) {
   if (static_cast<std::size_t>(f.address) >= image.size()) return {};
   const uint8_t length = image[static_cast<std::size_t>(f.address)];
-  if (length == 0 || length > f.field->maxLength ||
-      static_cast<std::size_t>(f.address) + 1 + length > image.size()) {
+  if (length == 0 || length > f.field->maxLength || static_cast<std::size_t>(f.address) + 1 + length > image.size()) {
     return {};
   }
   const std::string text =
