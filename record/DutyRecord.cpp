@@ -32,7 +32,7 @@ void ClassRows(const DutyClassification& duty, Rows& rows) {
   std::string factor = SpectrumFactorText(duty.spectrumFactor);
   if (duty.spectrumAboveOne) factor += " (больше 1 из-за перегрузок: принят класс Q4)";
   rows.Add("Коэффициент распределения нагрузок K_p", factor, duty.spectrumAboveOne);
-  rows.Add("Число циклов, приведённое к полной нагрузке, N", EquivalentCyclesText(duty.equivalentCycles));
+  rows.Add("Число циклов, приведенное к полной нагрузке, N", EquivalentCyclesText(duty.equivalentCycles));
   rows.Add("Класс нагружения", SpectrumClassName(duty.spectrumClass));
   rows.Add("Класс использования", UtilizationClassName(duty.utilizationClass));
   const bool above = duty.design && duty.design->recordedAbove;
@@ -77,7 +77,7 @@ void AppendDutyBlocks(const DutyClassification& duty, std::vector<RecordBlock>& 
   blocks.push_back(TextBlock(RecordBlock::Kind::PageBreak, ""));
   blocks.push_back(TextBlock(RecordBlock::Kind::Heading, "6. Режим работы крана (ИСО 4301-1, ГОСТ 25546-82)"));
   blocks.push_back(TextBlock(RecordBlock::Kind::Line,
-                             "Класс гистограммы k учитывает нагрузки до (k + 1) × 10 % номинальной грузоподъёмности; "
+                             "Класс гистограммы k учитывает нагрузки до (k + 1) × 10 % номинальной грузоподъемности; "
                              "его относительная нагрузка принята по верхней границе: P_k = (k + 1) / 10."));
   Rows rows;
   CycleRows(duty, rows);

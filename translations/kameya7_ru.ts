@@ -441,7 +441,7 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     </message>
     <message>
         <source>Equivalent full-load cycles N</source>
-        <translation>Число циклов, приведённое к полной нагрузке, N</translation>
+        <translation>Число циклов, приведенное к полной нагрузке, N</translation>
     </message>
     <message>
         <source>Load spectrum class</source>
@@ -497,7 +497,7 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     </message>
     <message>
         <source>Histogram class k counts the loads up to (k + 1) x 10 % of the rated capacity; its relative load is taken as that upper bound, P_k = (k + 1) / 10.</source>
-        <translation>Класс гистограммы k учитывает нагрузки до (k + 1) × 10 % номинальной грузоподъёмности; его относительная нагрузка принята по верхней границе: P_k = (k + 1) / 10.</translation>
+        <translation>Класс гистограммы k учитывает нагрузки до (k + 1) × 10 % номинальной грузоподъемности; его относительная нагрузка принята по верхней границе: P_k = (k + 1) / 10.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -147,26 +148,66 @@ TEST(DutyReport, RefusesABadDesignAndMixedOutputs) {
   }
 }
 
-// The printed record's duty page: on a page of its own after the histogram.
+std::string Capture(const std::string& command) {
+  std::string out;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  return out;
+}
+
+// The pixels of one PDF page (1-based) that are clearly red, rendered by
+// pdftoppm (a PPM on standard output).
+int RedPixels(const std::string& pdf, int page) {
+  const std::string n = std::to_string(page);
+  const std::string ppm = Capture("pdftoppm -r 100 -f " + n + " -l " + n + " '" + pdf + "'");
+  std::istringstream in(ppm);
+  std::string magic;
+  int width = 0, height = 0, depth = 0;
+  in >> magic >> width >> height >> depth;
+  in.get();
+  int red = 0;
+  for (int i = 0; i < width * height; ++i) {
+    const int r = in.get(), g = in.get(), b = in.get();
+    if (r > 180 && g < 90 && b < 90) ++red;
+  }
+  EXPECT_EQ(magic, "P6");
+  return red;
+}
+
+// The printed record's duty page: on a page of its own after the histogram,
+// the group above the design's in red.
 TEST(DutyReport, PrintsTheDutyPage) {
   TempDir dir;
   WriteBytes(dir.Path("crane.krn"), SettingsFixture());
   WriteBytes(dir.Path("crane.nkp"), DutyStorage());
-  const CliResult r = RunCli({"print", dir.Path("crane.krn"), "--storage", dir.Path("crane.nkp"), "--design", "U0Q3",
-                              "--output", dir.Path("duty.pdf")});
-  ASSERT_EQ(r.code, 0) << r.err;
-  std::string text;
-  std::FILE* pipe = popen(("pdftotext -enc UTF-8 '" + dir.Path("duty.pdf") + "' -").c_str(), "r");
-  ASSERT_TRUE(pipe);
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-  ASSERT_EQ(pclose(pipe), 0) << "pdftotext failed";
-  const std::size_t page = text.find("\f6. Режим работы крана");
-  ASSERT_NE(page, std::string::npos) << text;
-  const std::string duty = text.substr(page);
-  for (const char* expected : {"P_k = (k + 1) / 10", "0.9810", "Q4", "U0", "A2 — фактическая группа выше паспортной",
-                               "U0Q3, A1", "8000.0", "1.12 %", "8063", "101.3 %", "21.12.2026 10:57:30"}) {
-    EXPECT_NE(duty.find(expected), std::string::npos) << expected << "\n" << duty;
+  for (const bool design : {true, false}) {
+    SCOPED_TRACE(design ? "against U0Q3" : "without design classes");
+    const std::string pdf = dir.Path(design ? "design.pdf" : "plain.pdf");
+    std::vector<std::string> args = {"print", dir.Path("crane.krn"), "--storage", dir.Path("crane.nkp"), "--output",
+                                     pdf};
+    if (design) args.insert(args.end(), {"--design", "U0Q3"});
+    const CliResult r = RunCli(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string text = Capture("pdftotext -enc UTF-8 '" + pdf + "' -");
+    const std::size_t at = text.find("\f6. Режим работы крана");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string duty = text.substr(at);
+    for (const char* expected : {"P_k = (k + 1) / 10", "0.9810", "Q4", "U0", "36", "101.3 %", "21.12.2026 10:57:30"}) {
+      EXPECT_NE(duty.find(expected), std::string::npos) << expected << "\n" << duty;
+    }
+    const int page = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at) + 1, '\f')) + 1;
+    if (design) {
+      for (const char* expected : {"A2 — фактическая группа выше паспортной", "U0Q3, A1", "8000.0", "1.12 %", "8063"}) {
+        EXPECT_NE(duty.find(expected), std::string::npos) << expected << "\n" << duty;
+      }
+      EXPECT_GT(RedPixels(pdf, page), 20);
+    } else {
+      EXPECT_EQ(duty.find("фактическая группа"), std::string::npos) << duty;
+      EXPECT_EQ(RedPixels(pdf, page), 0);
+    }
   }
 }
 
