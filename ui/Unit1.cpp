@@ -189,8 +189,7 @@ void TForm1::BuildMenu() {
   N10 = N1->addAction(QStringLiteral("Открыть файл накопителя…"), this, &TForm1::N10Click);
   N11 = N1->addAction(QStringLiteral("Печать…"), this, &TForm1::N11Click);
   N12 = N1->addAction(QString::fromStdString(Translate("TForm1", "Print preview…")), this, &TForm1::N12Click);
-  CompareWithFileItem =
-      N1->addAction(QString::fromUtf8(CompareWithFileCaption), this, &TForm1::CompareWithFileItemClick);
+  N13 = N1->addAction(QString::fromUtf8(CompareWithFileCaption), this, &TForm1::N13Click);
   N1->addSeparator();
   N9 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N9Click);
   N6 = menuBar()->addMenu(QStringLiteral("?"));
@@ -430,7 +429,7 @@ void TForm1::N9Click() { close(); }
 void TForm1::N10Click() { OpenStorageFileCommand(); }
 void TForm1::N11Click() { PrintRecordCommand(this); }
 void TForm1::N12Click() { PreviewRecordCommand(this); }
-void TForm1::CompareWithFileItemClick() {
+void TForm1::N13Click() {
   auto* compare = findChild<TCompare_Form*>(QString(), Qt::FindDirectChildrenOnly);
   if (!compare) compare = new TCompare_Form(this);
   compare->CompareWithFile(ProgramFolder());

@@ -21,8 +21,6 @@ extern bool VersionOk;
 // The main window's caption as designed.
 inline constexpr const char* MainWindowCaption = "Юстировка регистратора параметров КАМЕЯ-7 для башенных кранов";
 
-class TCompare_Form;
-
 // The menu item that compares the settings in the window with a file.
 inline constexpr const char* CompareWithFileCaption = "Сравнить с файлом…";
 
@@ -43,33 +41,33 @@ class TForm1 : public QMainWindow {
   QPushButton* Button3;  // "Гидроцилиндр" (hidden)
   QPushButton* Button8;  // "Грузоподъемность" (hidden)
   QGroupBox* GroupBox3;
-  QPushButton* Button4;          // "Вылет"
-  QPushButton* Button7;          // "Вес груза"
-  QPushButton* Button6;          // "Сила ветра"
-  QPushButton* Button5;          // "Угол стрелы" (hidden)
-  QPushButton* Button9;          // "Вылет" (hidden)
-  QPushButton* Button12;         // "Проверка юстировки"
-  QPushButton* Button10;         // "Служебная информация"
-  QPushButton* Button11;         // "Проверка регистрации параметров"
-  QMenu* N1;                     // "Файл"
-  QAction* N2;                   // "Загрузить установки из регистратора"
-  QAction* N3;                   // "Загрузить установки из файла"
-  QAction* N5;                   // "Сохранить установки в файле"
-  QAction* N4;                   // "Записать установки в регистратор"
-  QAction* N8;                   // "Прочитать данные накопителя в файл"
-  QAction* N10;                  // "Открыть файл накопителя…"
-  QAction* N11;                  // "Печать…"
-  QAction* N12;                  // print preview
-  QAction* N9;                   // "Выход"
-  QAction* CompareWithFileItem;  // "Сравнить с файлом…"
-  QMenu* N6;                     // "?"
-  QAction* N7;                   // "Справка"
-  QAction* About1;               // "О программе"
-  QTimer* Timer1;                // settings download, 700 ms
-  QTimer* Timer2;                // recorder clock display, 1000 ms
-  QTimer* Timer3;                // live measurements, 300 ms
-  QTimer* Timer4;                // panel unfolding, 20 ms
-  int32_t Timer1Tag = 0;         // ticks of Timer1
+  QPushButton* Button4;   // "Вылет"
+  QPushButton* Button7;   // "Вес груза"
+  QPushButton* Button6;   // "Сила ветра"
+  QPushButton* Button5;   // "Угол стрелы" (hidden)
+  QPushButton* Button9;   // "Вылет" (hidden)
+  QPushButton* Button12;  // "Проверка юстировки"
+  QPushButton* Button10;  // "Служебная информация"
+  QPushButton* Button11;  // "Проверка регистрации параметров"
+  QMenu* N1;              // "Файл"
+  QAction* N2;            // "Загрузить установки из регистратора"
+  QAction* N3;            // "Загрузить установки из файла"
+  QAction* N5;            // "Сохранить установки в файле"
+  QAction* N4;            // "Записать установки в регистратор"
+  QAction* N8;            // "Прочитать данные накопителя в файл"
+  QAction* N10;           // "Открыть файл накопителя…"
+  QAction* N11;           // "Печать…"
+  QAction* N12;           // print preview
+  QAction* N13;           // "Сравнить с файлом…"
+  QAction* N9;            // "Выход"
+  QMenu* N6;              // "?"
+  QAction* N7;            // "Справка"
+  QAction* About1;        // "О программе"
+  QTimer* Timer1;         // settings download, 700 ms
+  QTimer* Timer2;         // recorder clock display, 1000 ms
+  QTimer* Timer3;         // live measurements, 300 ms
+  QTimer* Timer4;         // panel unfolding, 20 ms
+  int32_t Timer1Tag = 0;  // ticks of Timer1
 
   // Handlers.
   void FormShow();
@@ -88,7 +86,7 @@ class TForm1 : public QMainWindow {
   void N10Click();
   void N11Click();
   void N12Click();
-  void CompareWithFileItemClick();
+  void N13Click();
   void N7Click();
   void About1Click();
   void Panel1MouseDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

@@ -117,7 +117,7 @@ void CompareTest::showsTheFieldsThatDifferInRussian() {
 
   const QString path = WriteFile(QStringLiteral("other.krn"), file);
   f_->ui.openFiles = {path.toStdString()};
-  TriggerMenuItem(Form1->CompareWithFileItem);
+  TriggerMenuItem(Form1->N13);
 
   QCOMPARE(f_->ui.dialogs.back().filter, std::string("Файлы параметров крана|*.krn"));
   TCompare_Form* compare = CompareWindow();
@@ -137,9 +137,9 @@ void CompareTest::sameSettingsShowNoRow() {
   const std::vector<uint8_t> same(SettingsImage.begin(), SettingsImage.begin() + SettingsFileSize);
   const QString path = WriteFile(QStringLiteral("same.krn"), same);
   f_->ui.openFiles = {std::nullopt, path.toStdString()};
-  TriggerMenuItem(Form1->CompareWithFileItem);  // cancelled: nothing shown
+  TriggerMenuItem(Form1->N13);  // cancelled: nothing shown
   QVERIFY(!CompareWindow() || !CompareWindow()->isVisible());
-  TriggerMenuItem(Form1->CompareWithFileItem);
+  TriggerMenuItem(Form1->N13);
   QVERIFY(CompareWindow()->isVisible());
   QCOMPARE(CompareWindow()->Grid1->rowCount(), 0);
   QCOMPARE(CompareWindow()->Label1->text(), QStringLiteral("Установки в окне и в файле %1 одинаковы.").arg(path));
@@ -152,8 +152,8 @@ void CompareTest::refusesWhatIsNoSettingsFile() {
                               "\" не сравнивается с установками: это файл данных накопителя (.nkp), а не установок.";
   f_->ui.openFiles = {missing, storage.toStdString()};
   f_->ui.expectedMessages = {NoSuchFileMessage, refusal};
-  TriggerMenuItem(Form1->CompareWithFileItem);
-  TriggerMenuItem(Form1->CompareWithFileItem);
+  TriggerMenuItem(Form1->N13);
+  TriggerMenuItem(Form1->N13);
   QCOMPARE(f_->ui.messages, (std::vector<std::string>{NoSuchFileMessage, refusal}));
   QVERIFY(!CompareWindow() || !CompareWindow()->isVisible());
 }
