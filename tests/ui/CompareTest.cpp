@@ -1,7 +1,8 @@
-// "Сравнить с файлом…" in the main window's File menu: the settings in the
-// window against a settings file chosen in the file dialog, the fields that
-// differ in a table in Russian; a cancelled dialog, a missing file and a
-// storage file chosen in its place. One started program serves every case.
+// "Сравнить с файлом…" in the main window's File menu (its place among the
+// items: StorageWindowTest): the settings in the window against a settings
+// file chosen in the file dialog, the fields that differ in a table in
+// Russian; a cancelled dialog, a missing file and a storage file chosen in
+// its place. One started program serves every case.
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -57,7 +58,6 @@ class CompareTest : public QObject {
   void init();
   void cleanup();
 
-  void itemFollowsTheDesignedItemsBehindASeparator();
   void showsTheFieldsThatDifferInRussian();
   void sameSettingsShowNoRow();
   void refusesWhatIsNoSettingsFile();
@@ -93,15 +93,6 @@ QString CompareTest::WriteFile(const QString& name, const std::vector<uint8_t>& 
   if (!file.open(QIODevice::WriteOnly)) return {};
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   return path;
-}
-
-void CompareTest::itemFollowsTheDesignedItemsBehindASeparator() {
-  QStringList texts;
-  for (QAction* action : Form1->N1->actions()) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-  QCOMPARE(texts, (QStringList{"Загрузить установки из регистратора", "Загрузить установки из файла",
-                               "Сохранить установки в файле", "Записать установки в регистратор",
-                               "Прочитать данные накопителя в файл", "-", "Открыть файл накопителя…", "Печать…",
-                               "Предварительный просмотр…", "Сравнить с файлом…", "-", "Выход"}));
 }
 
 void CompareTest::showsTheFieldsThatDifferInRussian() {
