@@ -4,6 +4,7 @@
 // Russian; a cancelled dialog, a missing file and a storage file chosen in
 // its place. One started program serves every case.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -122,6 +123,11 @@ void CompareTest::showsTheFieldsThatDifferInRussian() {
       {"3043", "канал 3: сообщение", "\"ABC\"", "\"VYL\""},
   };
   QCOMPARE(Rows(*compare->Grid1), expected);
+  // KAMEYA7_FIT_PICTURES=DIR keeps a picture of the window, as the window design test does.
+  if (const QString pictures = qEnvironmentVariable("KAMEYA7_FIT_PICTURES"); !pictures.isEmpty()) {
+    QDir().mkpath(pictures);
+    compare->grab().save(QDir(pictures).filePath(QStringLiteral("compare-with-file.png")));
+  }
 }
 
 void CompareTest::sameSettingsShowNoRow() {
