@@ -1,7 +1,7 @@
 #pragma once
-// Binary files of the settings layer, through the file system in use
-// (FileSystem.h). Paths are UTF-8. Every failure throws FileError with a text
-// that names the file and the system's reason.
+// Files read and saved, through the file system in use (FileSystem.h).
+// Paths are UTF-8. Every failure of the throwing ones is a FileError with a
+// text that names the file and the system's reason.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,6 +24,17 @@ FileKind KindOfFile(const std::string& path, int& error);
 // the failed open or read. Never blocks on what is not a regular file.
 bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& bytes, FileKind& kind,
                      int& error);
+// The same, and `size`: the whole file's size (at least the bytes read).
+bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& bytes, FileKind& kind,
+                     int& error, uint64_t& size);
+
+// The regular file handed to `take` piece by piece in the order of the
+// file, so that a file of any size is read in little memory; reading stops
+// early when `take` gives false. Refuses what ReadRegularFile refuses; false
+// with `kind` and `error` telling why (a failed read: kind Regular, the
+// pieces before it taken).
+bool ReadRegularFileInPieces(const std::string& path, const std::function<bool(const uint8_t*, std::size_t)>& take,
+                             FileKind& kind, int& error);
 
 // Up to maxBytes bytes from the start of the file; throws FileError when the
 // path is not a regular file or cannot be read.
@@ -52,20 +63,23 @@ class OutputFile {
   // Flushes to the disk and puts the file in the target's place.
   void Close();
   const std::string& Path() const { return path_; }
-  // The file replaced: Path() with its links followed.
-  const std::string& Target() const { return target_; }
   bool ReplacesExisting() const { return replaceExisting_; }
-  // "crane.krn → /home/tech/cranes/crane.krn" when Path() is a link; empty
-  // when the file replaced is the one named.
-  std::string LinkText() const;
+  // "crane.krn → /home/tech/cranes/crane.krn" when a link of Path() was
+  // followed; empty when the file replaced is the one named.
+  const std::string& LinkText() const { return linkText_; }
 
  private:
   void Discard();
+  // The temporary file's full path, for a handler of a fatal signal.
+  std::string TemporaryPath() const;
 
   std::string path_;
-  std::string target_;
   std::string shown_;  // in the messages: the path, and the target a link leads to
-  std::string temporary_;
+  std::string linkText_;
+  std::unique_ptr<Folder> folder_;  // the target's, as checked
+  std::string folderPath_;
+  std::string name_;       // the target's in folder_
+  std::string temporary_;  // the temporary file's in folder_
   std::unique_ptr<WritableFile> file_;
   bool replaceExisting_ = false;
 };

@@ -1,6 +1,7 @@
 // The Win32 file system: CRT streams over handles created with CREATE_NEW,
 // _commit, ReplaceFileW. Symbolic links are rare on Windows and are not
-// reported as links: a save replaces the file the name opens.
+// reported as links: a save replaces the file the name opens. A folder is
+// held by its path.
 #ifdef _WIN32
 
 #include <fcntl.h>
@@ -14,12 +15,9 @@
 #include <filesystem>
 
 #include "FileSystem.h"
+#include "Utf8Path.h"
 
 namespace {
-
-std::filesystem::path PathFromUtf8(const std::string& path) {
-  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
-}
 
 std::error_code Errno(int error) { return {error ? error : EIO, std::generic_category()}; }
 
@@ -77,59 +75,66 @@ class Win32File final : public WritableFile {
   std::FILE* file_;
 };
 
-class Win32FileSystem final : public FileSystem {
+class Win32Readable final : public ReadableFile {
  public:
-  std::error_code Examine(const std::string& path, bool, FileStatus& status) override {
-    std::error_code ec;
-    const auto found = std::filesystem::status(PathFromUtf8(path), ec);
+  explicit Win32Readable(std::FILE* file) : file_(file) {}
+  ~Win32Readable() override { std::fclose(file_); }
+  std::error_code Read(uint8_t* data, std::size_t count, std::size_t& got) override {
+    got = std::fread(data, 1, count, file_);
+    if (got == 0 && std::ferror(file_)) return Errno(errno);
+    return {};
+  }
+  std::error_code Size(uint64_t& size) override {
+    struct _stat64 st = {};
+    if (_fstat64(_fileno(file_), &st) != 0) return Errno(errno);
+    size = static_cast<uint64_t>(std::max<long long>(st.st_size, 0));
+    return {};
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+FileStatus StatusOfPath(const std::filesystem::path& path, std::error_code& ec) {
+  const auto found = std::filesystem::status(path, ec);
+  FileStatus status;
+  status.kind = KindOfStatus(found);
+  if (status.kind == FileKind::Missing) ec.clear();
+  return status;
+}
+
+class Win32Folder final : public Folder {
+ public:
+  explicit Win32Folder(std::filesystem::path path) : path_(std::move(path)) {}
+
+  std::error_code Status(FileStatus& status) override {
     status = {};
-    status.kind = KindOfStatus(found);
-    if (status.kind == FileKind::Missing) return {};
+    status.kind = FileKind::Directory;
+    return {};
+  }
+
+  std::error_code Examine(const std::string& name, FileStatus& status) override {
+    std::error_code ec;
+    status = StatusOfPath(In(name), ec);
     return ec;
   }
 
   std::error_code ReadLink(const std::string&, std::string&) override { return Errno(EINVAL); }
 
-  uint32_t UserId() override { return 0; }
-
-  std::error_code Read(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& bytes,
-                       FileKind& kind) override {
-    bytes.clear();
-    FileStatus status;
-    if (const auto ec = Examine(path, true, status)) {
-      kind = FileKind::Other;
-      return ec;
-    }
-    kind = status.kind;
-    if (kind != FileKind::Regular) return {};
-    std::FILE* file = _wfopen(PathFromUtf8(path).c_str(), L"rb");
-    if (!file) return Errno(errno);
-    struct _stat64 st = {};
-    const long long size = _fstat64(_fileno(file), &st) == 0 ? st.st_size : 0;
-    const auto known = static_cast<unsigned long long>(std::max(size, 0LL));
-    bytes.resize(known >= maxBytes ? maxBytes : static_cast<std::size_t>(known) + 1);
-    std::size_t got = 0;
-    while (got < maxBytes) {
-      if (got == bytes.size()) bytes.resize(std::min(std::max<std::size_t>(bytes.size() * 2, 4096), maxBytes));
-      const std::size_t n = std::fread(bytes.data() + got, 1, bytes.size() - got, file);
-      got += n;
-      if (std::ferror(file)) {
-        const int error = errno;
-        std::fclose(file);
-        bytes.clear();
-        return Errno(error);
-      }
-      if (n == 0 || std::feof(file)) break;
-    }
-    std::fclose(file);
-    bytes.resize(got);
+  std::error_code Open(const std::string& name, std::unique_ptr<Folder>& folder) override {
+    std::error_code ec;
+    const std::filesystem::path path = In(name);
+    const FileStatus status = StatusOfPath(path, ec);
+    if (ec) return ec;
+    if (status.kind == FileKind::Missing) return Errno(ENOENT);
+    if (status.kind != FileKind::Directory) return Errno(ENOTDIR);
+    folder = std::make_unique<Win32Folder>(path);
     return {};
   }
 
-  std::error_code ProbeWrite(const std::string& path, FileStatus& status) override {
-    const HANDLE probe =
-        CreateFileW(PathFromUtf8(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  std::error_code ProbeWrite(const std::string& name, FileStatus& status) override {
+    const HANDLE probe = CreateFileW(In(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (probe == INVALID_HANDLE_VALUE) return LastError();
     CloseHandle(probe);
     status = {};
@@ -137,11 +142,11 @@ class Win32FileSystem final : public FileSystem {
     return {};
   }
 
-  std::error_code Create(const std::string& path, const FileStatus*, std::unique_ptr<WritableFile>& file) override {
+  std::error_code Create(const std::string& name, const FileStatus*, std::unique_ptr<WritableFile>& file) override {
     // CREATE_NEW fails on any existing name, a link included. ReplaceFileW
     // later gives the new file the old one's attributes and security.
     const HANDLE handle =
-        CreateFileW(PathFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(In(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return LastError();
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_WRONLY);
     std::FILE* stream = fd >= 0 ? _fdopen(fd, "wb") : nullptr;
@@ -152,7 +157,7 @@ class Win32FileSystem final : public FileSystem {
       } else {
         CloseHandle(handle);
       }
-      Remove(path);
+      Remove(name);
       return Errno(error);
     }
     file = std::make_unique<Win32File>(stream);
@@ -160,7 +165,7 @@ class Win32FileSystem final : public FileSystem {
   }
 
   std::error_code Rename(const std::string& from, const std::string& to, bool replacing) override {
-    const std::wstring source = PathFromUtf8(from).wstring(), target = PathFromUtf8(to).wstring();
+    const std::wstring source = In(from).wstring(), target = In(to).wstring();
     const BOOL done =
         replacing
             ? ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
@@ -168,12 +173,71 @@ class Win32FileSystem final : public FileSystem {
     return done ? std::error_code() : LastError();
   }
 
-  std::error_code Remove(const std::string& path) override {
-    return DeleteFileW(PathFromUtf8(path).c_str()) ? std::error_code() : LastError();
+  std::error_code Remove(const std::string& name) override {
+    return DeleteFileW(In(name).c_str()) ? std::error_code() : LastError();
   }
 
   // The rename is made durable by MOVEFILE_WRITE_THROUGH or ReplaceFileW.
-  std::error_code SyncFolder(const std::string&) override { return {}; }
+  std::error_code Sync() override { return {}; }
+
+ private:
+  std::filesystem::path In(const std::string& name) const { return path_ / PathFromUtf8(name); }
+
+  std::filesystem::path path_;
+};
+
+class Win32FileSystem final : public FileSystem {
+ public:
+  std::error_code Examine(const std::string& path, bool, FileStatus& status) override {
+    std::error_code ec;
+    status = StatusOfPath(PathFromUtf8(path), ec);
+    return ec;
+  }
+
+  std::error_code SameFile(const std::string& a, const std::string& b, bool& same) override {
+    std::error_code ec;
+    same = std::filesystem::equivalent(PathFromUtf8(a), PathFromUtf8(b), ec) && !ec;
+    return {};
+  }
+
+  uint32_t UserId() override { return 0; }
+
+  std::error_code OpenToRead(const std::string& path, std::unique_ptr<ReadableFile>& file, FileKind& kind) override {
+    std::error_code ec;
+    kind = StatusOfPath(PathFromUtf8(path), ec).kind;
+    if (ec) kind = FileKind::Other;
+    if (ec || kind != FileKind::Regular) return ec;
+    std::FILE* stream = _wfopen(PathFromUtf8(path).c_str(), L"rbN");
+    if (!stream) return Errno(errno);
+    file = std::make_unique<Win32Readable>(stream);
+    return {};
+  }
+
+  std::error_code OpenToAppend(const std::string& path, std::unique_ptr<WritableFile>& file,
+                               FileKind& kind) override {
+    std::error_code ec;
+    kind = StatusOfPath(PathFromUtf8(path), ec).kind;
+    if (ec) kind = FileKind::Other;
+    if (ec || (kind != FileKind::Regular && kind != FileKind::Missing)) return ec;
+    std::FILE* stream = _wfopen(PathFromUtf8(path).c_str(), L"abN");
+    if (!stream) return Errno(errno);
+    kind = FileKind::Regular;
+    file = std::make_unique<Win32File>(stream);
+    return {};
+  }
+
+  std::error_code OpenStart(const std::string& path, std::unique_ptr<Folder>& folder, std::size_t& root,
+                            std::string& absolute) override {
+    const std::filesystem::path whole = PathFromUtf8(path);
+    std::error_code ec;
+    std::filesystem::path start = whole.root_path();
+    root = Utf8Of(start).size();
+    if (start.empty()) start = std::filesystem::current_path(ec);
+    if (ec) return ec;
+    absolute = Utf8Of(start);
+    folder = std::make_unique<Win32Folder>(start);
+    return {};
+  }
 };
 
 }  // namespace

@@ -17,16 +17,13 @@ class MemoryFiles final : public FileSystem {
   std::map<std::string, std::vector<uint8_t>> files;
 
   std::error_code Examine(const std::string& path, bool followLinks, FileStatus& status) override;
-  std::error_code ReadLink(const std::string& path, std::string& target) override;
+  std::error_code SameFile(const std::string& a, const std::string& b, bool& same) override;
   uint32_t UserId() override { return 1000; }
-  std::error_code Read(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& bytes,
-                       FileKind& kind) override;
-  std::error_code ProbeWrite(const std::string& path, FileStatus& status) override;
-  std::error_code Create(const std::string& path, const FileStatus* replaced,
-                         std::unique_ptr<WritableFile>& file) override;
-  std::error_code Rename(const std::string& from, const std::string& to, bool replacing) override;
-  std::error_code Remove(const std::string& path) override;
-  std::error_code SyncFolder(const std::string& folder) override;
+  std::error_code OpenToRead(const std::string& path, std::unique_ptr<ReadableFile>& file, FileKind& kind) override;
+  std::error_code OpenToAppend(const std::string& path, std::unique_ptr<WritableFile>& file,
+                               FileKind& kind) override;
+  std::error_code OpenStart(const std::string& path, std::unique_ptr<::Folder>& folder, std::size_t& root,
+                            std::string& absolute) override;
 
  private:
   std::string folder_;

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -14,6 +13,8 @@
 #include "Errors.h"
 #include "ExitCodes.h"
 #include "FileCheckText.h"
+#include "FileKindText.h"
+#include "FileSystem.h"
 #include "InputFile.h"
 #include "Interaction.h"
 #include "LowerFirst.h"
@@ -42,13 +43,9 @@ void DropRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context, co
   if (previousHandler) previousHandler(type, context, message);
 }
 
-std::filesystem::path PathOf(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
-
 bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(PathOf(a), PathOf(b), ec) && !ec;
+  bool same = false;
+  return !Files().SameFile(a, b, same) && same;
 }
 
 // Why the record is not to be written to `output` (empty when it may be):
@@ -61,16 +58,8 @@ std::string OutputRefusal(const PrintRequest& request) {
     return Translate("PrintCommand", "is the storage file printed; choose another --output");
   }
   int error = 0;
-  switch (KindOfFile(output, error)) {
-    case FileKind::Missing:
-    case FileKind::Regular: return {};
-    case FileKind::Directory: return Translate("PrintCommand", "is a directory, not a file");
-    case FileKind::Fifo: return Translate("PrintCommand", "is a named pipe, not a file");
-    case FileKind::Device: return Translate("PrintCommand", "is a device, not a file");
-    case FileKind::Socket: return Translate("PrintCommand", "is a socket, not a file");
-    case FileKind::Other: return Translate("PrintCommand", "is not a regular file");
-  }
-  return {};
+  const FileKind kind = KindOfFile(output, error);
+  return kind == FileKind::Missing || kind == FileKind::Regular ? std::string() : NotAFileText(kind);
 }
 
 // The output opened for the save (see OpenForSaving): an existing file is
