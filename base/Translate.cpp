@@ -6,7 +6,7 @@ TranslateFunction installed = nullptr;
 
 }  // namespace
 
-std::string Translate(const char* context, const char* source, const char* disambiguation, int n) {
+std::string Translate(const char* context, const char* source, const char* disambiguation, long long n) {
   if (installed) return installed(context, source, disambiguation, n);
   std::string text = source;
   if (n < 0) return text;

@@ -5,22 +5,28 @@
 // lupdate reads Translate() as it reads QCoreApplication::translate().
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
 // `context` groups the texts of one unit; `n` >= 0 picks the plural form and
 // replaces every "%n" with it. UTF-8 in and out.
-std::string Translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
+std::string Translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      long long n = -1);
 
 // Marks a text for translation where it is declared, to be translated with
 // Translate(context, text) where it is shown; lupdate reads it as
 // QT_TRANSLATE_NOOP.
 #define TRANSLATABLE(context, text) text
 
-// A count as Translate() takes it (lupdate reads no template argument in a call).
-constexpr int CountOf(std::size_t n) { return n > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n); }
+// A count as Translate() takes it, any file size included (lupdate reads no
+// template argument in a call).
+constexpr long long CountOf(uint64_t n) {
+  return n > static_cast<uint64_t>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(n);
+}
 
-using TranslateFunction = std::string (*)(const char* context, const char* source, const char* disambiguation, int n);
+using TranslateFunction = std::string (*)(const char* context, const char* source, const char* disambiguation,
+                                          long long n);
 // Installs the translator; nullptr puts the source texts back.
 void SetTranslateFunction(TranslateFunction translate);
 

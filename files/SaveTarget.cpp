@@ -83,15 +83,21 @@ bool Trusted(uint32_t owner, const FileStatus& folderStatus) {
 }
 
 // The kernel's rule for following the link `link` (examined as `status`)
-// in `folder`, whose path is `where`.
-void CheckMayFollow(Folder& folder, const std::string& where, const std::string& link, const FileStatus& status) {
+// in `folder`, whose path is `where`; `path` is the path saved to, which is
+// the link itself when `itself`.
+void CheckMayFollow(Folder& folder, const std::string& where, const std::string& link, const FileStatus& status,
+                    const std::string& path, bool itself) {
   FileStatus folderStatus;
   if (const auto ec = folder.Status(folderStatus)) Refuse(link, ec);
   if (Trusted(status.owner, folderStatus)) return;
-  Refuse(link, FillIn(Translate("SaveTarget",
-                                "it is a symbolic link another user made in the shared folder \"%1\"; files are not "
-                                "saved through such links"),
-                      {where}));
+  if (itself) {
+    Refuse(path, FillIn(Translate("SaveTarget", "it is a symbolic link another user made in the shared folder "
+                                                "\"%1\"; files are not saved through such links"),
+                        {where}));
+  }
+  Refuse(path, FillIn(Translate("SaveTarget", "\"%1\" is a symbolic link another user made in the shared folder "
+                                              "\"%2\"; files are not saved through such links"),
+                      {link, where}));
 }
 
 // The walk through the folders of a path, link after link.
@@ -150,7 +156,7 @@ class Walk {
   void Follow(const std::string& name, const FileStatus& status) {
     const std::string link = Join(where_, name);
     if (++hops_ > MostLinks) Refuse(path_, std::make_error_code(std::errc::too_many_symbolic_link_levels));
-    CheckMayFollow(*folder_, where_, link, status);
+    CheckMayFollow(*folder_, where_, link, status, path_, hops_ == 1 && parts_.empty());
     std::string text;
     if (const auto ec = folder_->ReadLink(name, text)) Refuse(link, ec);
     throughLink_ = true;

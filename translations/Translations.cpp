@@ -7,14 +7,25 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <climits>
 #include <cstdlib>
 
 #include "Translate.h"
 
 namespace {
 
-std::string TranslateWithQt(const char* context, const char* source, const char* disambiguation, int n) {
-  return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
+// A count Qt takes (an int) that picks the same plural form as `n` in every
+// language: the same last two digits, and more than 1.
+int PluralStandIn(long long n) { return static_cast<int>(1000000000 + n % 1000000); }
+
+// Qt's translation, with a count beyond an int's (a file of more than
+// 2 GiB) shown whole: the stand-in Qt filled in is replaced by it.
+std::string TranslateWithQt(const char* context, const char* source, const char* disambiguation, long long n) {
+  if (n <= INT_MAX) return QCoreApplication::translate(context, source, disambiguation, static_cast<int>(n)).toStdString();
+  const int standIn = PluralStandIn(n);
+  return QCoreApplication::translate(context, source, disambiguation, standIn)
+      .replace(QString::number(standIn), QString::number(n))
+      .toStdString();
 }
 
 // Installed: <prefix>/share/kameya7/translations beside <prefix>/bin; the

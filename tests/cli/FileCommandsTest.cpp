@@ -224,6 +224,13 @@ const BadInput BadInputs[] = {
      "a settings file (.krn), not a storage file"},
     {"report, too long", [](const TempDir& d) { return Write(d, "report", "g.nkp", Bytes(70000, 0)); }, 1,
      "g.nkp: 70000 bytes: not a storage file (it holds 65536 bytes)"},
+    {"report, a file beyond 4 GiB (sparse), its size told whole",
+     [](const TempDir& d) {
+       WriteBytes(d.Path("big.nkp"), {});
+       std::filesystem::resize_file(d.Path("big.nkp"), (uint64_t{5} << 30) + 1);
+       return Args("report", d.Path("big.nkp"));
+     },
+     1, "big.nkp: 5368709121 bytes: not a storage file (it holds 65536 bytes)"},
     {"report, damaged date", [](const TempDir& d) { return Write(d, "report", "d.nkp", DamagedDateStorage()); }, 3,
      "storage 2145 (log record 3): damaged date 30 57 10 01 21 13 26 00"},
     {"report, length byte beyond its slot",
@@ -317,16 +324,14 @@ TEST(Language, OneLanguagePerLineWithItsPlurals) {
   TempDir dir;
   const std::string folder = dir.Path("none"), output = folder + "/x.krn";
   const CliResult russian = RunCli({"read-settings", output}, {{"LANG", "ru_RU.UTF-8"}});
-  EXPECT_EQ(russian.err, "kameya7-cli: не удаётся создать временный файл для \"" + output + "\" в папке \"" + folder +
-                             "\": Нет такого файла или каталога\n");
+  EXPECT_EQ(russian.err, "kameya7-cli: не удаётся записать файл \"" + output + "\": Нет такого файла или каталога\n");
   // Where a trace stops, in the words of each language around the line's own.
   WriteBytes(dir.Path("t.txt"), Bytes{'x', '\n'});
   EXPECT_EQ(
       RunCli({"trace", dir.Path("t.txt")}, {{"LANG", "ru_RU.UTF-8"}}).err,
       "kameya7-cli: " + dir.Path("t.txt") + ": трасса оборвана: строка 1: нет отметки времени; расшифровано 0 строк\n");
   const CliResult english = RunCli({"read-settings", output}, {{"LANG", "C"}});
-  EXPECT_EQ(english.err, "kameya7-cli: cannot create a temporary file for \"" + output + "\" in the folder \"" +
-                             folder + "\": No such file or directory\n");
+  EXPECT_EQ(english.err, "kameya7-cli: cannot write file \"" + output + "\": No such file or directory\n");
 }
 
 TEST(BadInput, AFileThatCannotBeRead) {

@@ -78,6 +78,27 @@ TEST_F(RecorderCommands, FindSearchesThePortsAndTracesTheFrames) {
   EXPECT_NE(frames.find(" reply "), std::string::npos) << frames;
 }
 
+// A trace that names a named pipe (no reader: opening it for writing would
+// wait for one) or a device is refused with one line, and the search goes on
+// without a trace.
+TEST_F(RecorderCommands, FindRefusesATraceThatIsNoFileWithOneLineAndGoesOn) {
+  constexpr int Bound = 30;  // seconds: a watchdog against blocking forever, not a speed bound
+  ASSERT_EQ(mkfifo(dir.Path("fifo").c_str(), 0600), 0);
+  const struct {
+    std::string trace;
+    const char* reason;
+  } traces[] = {{dir.Path("fifo"), "it is a named pipe, not a file"}, {"/dev/null", "it is a device, not a file"}};
+  for (const auto& t : traces) {
+    SCOPED_TRACE(t.trace);
+    RunningCli cli({"find", "--port", recorder.DevicePath()}, {{"KAMEYA7_TRACE", t.trace}});
+    const CliResult r = cli.FinishWithin(Bound);
+    ASSERT_FALSE(r.stopped) << "still waiting after " << Bound << " s: it blocks on the trace";
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "No trace is kept in \"" + t.trace + "\": " + t.reason + "\n");
+    EXPECT_NE(r.out.find("Firmware version 01.03"), std::string::npos) << r.out;
+  }
+}
+
 TEST_F(RecorderCommands, FindReportsAnotherFirmwareVersion) {
   sim::Options options = StillCrane();
   options.firmwareVersion = 0x0201;

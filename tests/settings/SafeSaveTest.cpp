@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "BinaryFile.h"
@@ -132,10 +133,10 @@ const SaveCase SaveCases[] = {
 #endif
      }},
 #ifndef _WIN32
-    {"a file of mode 600",
+    {"a file of mode 7600: set-id and sticky bits are not copied",
      [](const TempFolder& d) {
        WriteBytes(d.File("t.krn"), OldBytes);
-       chmod(d.File("t.krn").c_str(), 0600);
+       chmod(d.File("t.krn").c_str(), 07600);
      },
      false,
      false,
@@ -233,6 +234,31 @@ const SaveCase SaveCases[] = {
      "another user",
      {"victim", "t.krn"},
      [](const TempFolder& d) { EXPECT_EQ(FileBytes(d.File("victim")), OldBytes); }},
+    {"another user's link in a sticky folder not writable by everyone (01775), followed as the kernel allows",
+     [](const TempFolder& d) {
+       Share(d, geteuid());
+       chmod(d.Path().c_str(), 01775);
+       WriteBytes(d.File("real"), OldBytes);
+       fs::create_symlink("real", d.File("t.krn"));
+       EXPECT_EQ(lchown(d.File("t.krn").c_str(), PlanterUid, PlanterUid), 0);
+     },
+     false,
+     true,
+     "",
+     {"real", "t.krn"},
+     [](const TempFolder& d) { EXPECT_EQ(FileBytes(d.File("real")), NewBytes); }},
+    {"another user's file in a shared folder, saved by root",
+     [](const TempFolder& d) {
+       Share(d, geteuid());
+       WriteBytes(d.File("t.krn"), OldBytes);
+       chmod(d.File("t.krn").c_str(), 06666);
+       EXPECT_EQ(chown(d.File("t.krn").c_str(), PlanterUid, PlanterUid), 0);
+     },
+     false,
+     true,
+     "another user",
+     {"t.krn"},
+     [](const TempFolder& d) { EXPECT_EQ(FileBytes(d.File("t.krn")), OldBytes); }},
     {"the shared folder's owner's link",
      [](const TempFolder& d) {
        Share(d, PlanterUid);
@@ -295,7 +321,7 @@ const SaveCase SaveCases[] = {
      [](const TempFolder& d) { fs::create_directory(d.File("t.krn")); },
      false,
      false,
-     std::generic_category().message(EISDIR),
+     "it is a directory, not a file",
      {"t.krn"},
      [](const TempFolder& d) { EXPECT_TRUE(fs::is_directory(d.File("t.krn"))); }},
 };
@@ -389,6 +415,140 @@ TEST(SafeSave, ANameOfTheLongestLengthSaves) {
 }
 
 #ifndef _WIN32
+// A symbolic link as a folder of the path, in each position: followed only
+// as the kernel's rule for links in shared folders would, whatever the
+// system enforces, for root and for nobody alike. The links lead to a copy
+// of the path's folders that the saver may write, so the link alone is what
+// a refusal comes from.
+TEST(SafeSave, AFolderLinkInAnyPositionOfThePathIsFollowedOnlyAsTheSharedFolderRuleAllows) {
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() != 0 || !nobody) {
+    std::cout << "skipped (only root can give a link another owner)" << std::endl;
+    return;
+  }
+  struct Case {
+    const char* what;
+    int position;      // of the link among the path's three folders
+    bool planters;     // the link is another user's (else the saver's own)
+    mode_t folderMode;  // of the folder holding the link (root's)
+    bool refused;
+  };
+  const Case cases[] = {
+      {"another user's link as the first folder", 0, true, 01777, true},
+      {"another user's link as the middle folder", 1, true, 01777, true},
+      {"another user's link as the last folder", 2, true, 01777, true},
+      {"one's own link as the middle folder", 1, false, 01777, false},
+      {"another user's link in a sticky folder not writable by everyone", 1, true, 01775, false},
+  };
+  const std::string parts[] = {"p1", "p2", "p3"};
+  for (const bool asNobody : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (asNobody ? ", as nobody" : ", as root"));
+      TempFolder d;
+      chmod(d.Path().c_str(), 0755);
+      std::string victim = d.File("home"), real = d.Path();
+      fs::create_directory(victim);
+      chmod(victim.c_str(), 0777);
+      for (int i = 0; i < 3; ++i) {
+        victim += "/" + parts[i];
+        fs::create_directory(victim);
+        chmod(victim.c_str(), 0777);
+      }
+      WriteBytes(victim + "/t.krn", OldBytes);
+      chmod((victim + "/t.krn").c_str(), 0666);
+      for (int i = 0; i < c.position; ++i) {
+        real += "/" + parts[i];
+        fs::create_directory(real);
+      }
+      chmod(real.c_str(), c.folderMode);
+      const std::string link = real + "/" + parts[c.position];
+      std::string leadsTo = d.File("home");
+      for (int i = 0; i <= c.position; ++i) leadsTo += "/" + parts[i];
+      fs::create_symlink(leadsTo, link);
+      const uid_t owner = c.planters ? PlanterUid : asNobody ? nobody->pw_uid : 0;
+      ASSERT_EQ(lchown(link.c_str(), owner, owner), 0);
+      std::string path = link;
+      for (int i = c.position + 1; i < 3; ++i) path += "/" + parts[i];
+      path += "/t.krn";
+      const std::string error = asNobody ? SaveInChild(path, [&] {
+        return setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
+      })
+                                         : Save(path);
+      if (c.refused) {
+        EXPECT_NE(error.find("another user"), std::string::npos) << error;
+        EXPECT_NE(error.find("\"" + link + "\""), std::string::npos) << error;  // names the link
+        EXPECT_EQ(FileBytes(victim + "/t.krn"), OldBytes);
+      } else {
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(FileBytes(victim + "/t.krn"), NewBytes);
+      }
+      EXPECT_EQ(Names(victim), std::set<std::string>{"t.krn"});
+    }
+  }
+}
+
+// The save's folder `evil` swapped for a link to the folder `home` (the
+// real one moved aside to `moved`) between two calls of the file system, at
+// each step of the save in turn: the save lands in the folder it checked or
+// fails, `home` is untouched and holds no temporary. As root the link is
+// another user's in a shared folder, so a swap before the walk reaches
+// `evil` is refused too; for anyone else such a swap makes a path the user
+// may follow, and only the swaps after it are tried.
+TEST(SafeSave, AFolderSwappedAtAnyStepOfTheSaveChangesNothingOutsideTheFolderChecked) {
+  const bool foreignLink = geteuid() == 0;
+  const auto arrange = [](const TempFolder& d) {
+    Share(d, geteuid());
+    fs::create_directory(d.File("evil"));
+    fs::create_directory(d.File("home"));
+    WriteBytes(d.File("evil/x.krn"), OldBytes);
+    WriteBytes(d.File("home/x.krn"), OldBytes);
+  };
+  const auto swap = [foreignLink](const TempFolder& d) {
+    fs::rename(d.File("evil"), d.File("moved"));
+    fs::create_symlink(d.File("home"), d.File("evil"));
+    if (foreignLink) {
+      EXPECT_EQ(lchown(d.File("evil").c_str(), PlanterUid, PlanterUid), 0);
+    }
+  };
+  std::vector<std::pair<SaveStep, std::string>> steps;
+  {
+    TempFolder d;
+    arrange(d);
+    FaultyFiles files(SaveStep::None, {});
+    files.beforeStep = [&](SaveStep step, const std::string& name) { steps.emplace_back(step, name); };
+    ASSERT_EQ(Save(d.File("evil/x.krn")), "");
+  }
+  std::size_t reached = 0;  // the step that examines `evil`
+  while (reached < steps.size() && steps[reached] != std::make_pair(SaveStep::Examine, std::string("evil"))) ++reached;
+  ASSERT_LT(reached, steps.size());
+  for (std::size_t k = foreignLink ? 0 : reached + 1; k < steps.size(); ++k) {
+    SCOPED_TRACE("swapped before step " + std::to_string(k) + " (" + steps[k].second + ")");
+    TempFolder d;
+    arrange(d);
+    std::size_t call = 0;
+    std::string error;
+    {
+      FaultyFiles files(SaveStep::None, {});
+      files.beforeStep = [&](SaveStep, const std::string&) {
+        if (call++ == k) swap(d);
+      };
+      error = Save(d.File("evil/x.krn"));
+    }
+    ASSERT_GT(call, k);
+    EXPECT_EQ(FileBytes(d.File("home/x.krn")), OldBytes);
+    EXPECT_EQ(Names(d.File("home")), std::set<std::string>{"x.krn"});
+    EXPECT_EQ(Names(d.File("moved")), std::set<std::string>{"x.krn"});
+    EXPECT_EQ(FileBytes(d.File("moved/x.krn")), error.empty() ? NewBytes : OldBytes) << error;
+    if (k <= reached) {
+      EXPECT_NE(error.find("another user"), std::string::npos) << error;
+    } else if (k == reached + 1) {
+      EXPECT_NE(error, "");  // examined as a folder, a link when opened: never opened through it
+    } else {
+      EXPECT_EQ(error, "");
+    }
+  }
+}
+
 // The system refuses the last bytes (a full disk; here a file size limit):
 // the old file stays whole, for the bytes that did reach the temporary file
 // never take its place.

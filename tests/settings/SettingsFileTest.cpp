@@ -13,6 +13,7 @@
 
 #include "BinaryFile.h"
 #include "Errors.h"
+#include "FaultyFiles.h"
 #include "SettingsFiles.h"
 #include "TransferTestSupport.h"
 
@@ -132,6 +133,32 @@ TEST(ReadFilePrefix, TakesWhatTheFileHoldsUpToTheLimit) {
   }
   WriteBytes(folder.File("empty.bin"), {});
   EXPECT_TRUE(ReadFilePrefix(folder.File("empty.bin"), std::size_t{1} << 50).empty());
+}
+
+// A read that the system fails, at the open or at a read, names the file
+// and gives the system's reason; the whole and the piecewise read alike.
+TEST(ReadFilePrefix, AFailedOpenOrReadNamesTheFileAndTheReason) {
+  TempFolder folder;
+  const std::string path = folder.File("in.bin");
+  WriteBytes(path, RandomBytes(5000, 3));
+  const std::string reason = std::generic_category().message(EIO);
+  for (const SaveStep step : {SaveStep::OpenRead, SaveStep::Read}) {
+    SCOPED_TRACE(step == SaveStep::OpenRead ? "open" : "read");
+    {
+      FaultyFiles files(step, std::make_error_code(std::errc::io_error));
+      try {
+        ReadFilePrefix(path, 10000);
+        ADD_FAILURE() << "no FileError";
+      } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"" + path + "\": " + reason), std::string::npos) << e.what();
+      }
+    }
+    FaultyFiles files(step, std::make_error_code(std::errc::io_error));
+    FileKind kind = FileKind::Missing;
+    int error = 0;
+    EXPECT_FALSE(ReadRegularFileInPieces(path, [](const uint8_t*, std::size_t) { return true; }, kind, error));
+    EXPECT_EQ(error, EIO);
+  }
 }
 
 TEST_F(SettingsFileTest, LoadOfAMissingOrUnreadableFileLeavesTheImage) {

@@ -208,7 +208,7 @@ TEST_F(TransferTest, AnOutputThatCannotBeWrittenIsRefusedBeforeAnythingIsSent) {
          std::filesystem::create_directory(folder.File("dir" + extension));
          return folder.File("dir" + extension);
        },
-       std::generic_category().message(EISDIR)},
+       "it is a directory, not a file"},
 #ifndef _WIN32
       {"a named pipe",
        [this](const std::string& extension) -> std::optional<std::string> {

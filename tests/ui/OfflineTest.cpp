@@ -245,7 +245,7 @@ void OfflineTest::aFileThatCannotBeOpenedEndsTheProgram_data() {
   };
 
   QTest::newRow("missing") << "missing.krn" << QByteArray() << "Такого файла нет !";
-  QTest::newRow("a folder") << "folder" << QByteArray() << "Не удаётся открыть файл \"%1\": Это каталог";
+  QTest::newRow("a folder") << "folder" << QByteArray() << "Не удаётся открыть файл \"%1\": это папка, а не файл";
   QTest::newRow("a named pipe") << "pipe" << QByteArray()
                                 << "Не удаётся открыть файл \"%1\": это именованный канал, а не файл";
   QTest::newRow("empty") << "empty.krn" << QByteArray("") << "Файл \"%1" + refused + "файл пуст.";
