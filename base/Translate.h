@@ -11,8 +11,7 @@
 
 // `context` groups the texts of one unit; `n` >= 0 picks the plural form and
 // replaces every "%n" with it. UTF-8 in and out.
-std::string Translate(const char* context, const char* source, const char* disambiguation = nullptr,
-                      long long n = -1);
+std::string Translate(const char* context, const char* source, const char* disambiguation = nullptr, long long n = -1);
 
 // Marks a text for translation where it is declared, to be translated with
 // Translate(context, text) where it is shown; lupdate reads it as

@@ -90,8 +90,7 @@ class FileSystem {
   // The regular file at `path` opened for reading, refusing without waiting
   // (and without opening a device) what is not a regular file: `kind` then
   // says what it is, and no file is given.
-  virtual std::error_code OpenToRead(const std::string& path, std::unique_ptr<ReadableFile>& file,
-                                     FileKind& kind) = 0;
+  virtual std::error_code OpenToRead(const std::string& path, std::unique_ptr<ReadableFile>& file, FileKind& kind) = 0;
   // The regular file at `path` opened for appending, created when missing,
   // never waiting, never opening a device and never inherited by a program
   // started later; what is not a regular file is refused as by OpenToRead.

@@ -156,7 +156,8 @@ class PosixFolder final : public Folder {
   std::error_code Examine(const std::string& name, FileStatus& status) override {
     struct stat st = {};
     status = {};
-    if (fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return NamesNothing(errno) ? std::error_code() : LastErrno();
+    if (fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+      return NamesNothing(errno) ? std::error_code() : LastErrno();
     status = StatusOf(st);
     return {};
   }
@@ -285,8 +286,7 @@ class PosixFileSystem final : public FileSystem {
     return error;
   }
 
-  std::error_code OpenToAppend(const std::string& path, std::unique_ptr<WritableFile>& file,
-                               FileKind& kind) override {
+  std::error_code OpenToAppend(const std::string& path, std::unique_ptr<WritableFile>& file, FileKind& kind) override {
     std::error_code error;
     if (!MayOpen(path, true, kind, error)) return error;
     error = {};

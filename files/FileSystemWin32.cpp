@@ -133,8 +133,9 @@ class Win32Folder final : public Folder {
   }
 
   std::error_code ProbeWrite(const std::string& name, FileStatus& status) override {
-    const HANDLE probe = CreateFileW(In(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE probe =
+        CreateFileW(In(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (probe == INVALID_HANDLE_VALUE) return LastError();
     CloseHandle(probe);
     status = {};
@@ -213,8 +214,7 @@ class Win32FileSystem final : public FileSystem {
     return {};
   }
 
-  std::error_code OpenToAppend(const std::string& path, std::unique_ptr<WritableFile>& file,
-                               FileKind& kind) override {
+  std::error_code OpenToAppend(const std::string& path, std::unique_ptr<WritableFile>& file, FileKind& kind) override {
     std::error_code ec;
     kind = StatusOfPath(PathFromUtf8(path), ec).kind;
     if (ec) kind = FileKind::Other;

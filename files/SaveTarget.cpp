@@ -91,12 +91,14 @@ void CheckMayFollow(Folder& folder, const std::string& where, const std::string&
   if (const auto ec = folder.Status(folderStatus)) Refuse(link, ec);
   if (Trusted(status.owner, folderStatus)) return;
   if (itself) {
-    Refuse(path, FillIn(Translate("SaveTarget", "it is a symbolic link another user made in the shared folder "
-                                                "\"%1\"; files are not saved through such links"),
+    Refuse(path, FillIn(Translate("SaveTarget",
+                                  "it is a symbolic link another user made in the shared folder "
+                                  "\"%1\"; files are not saved through such links"),
                         {where}));
   }
-  Refuse(path, FillIn(Translate("SaveTarget", "\"%1\" is a symbolic link another user made in the shared folder "
-                                              "\"%2\"; files are not saved through such links"),
+  Refuse(path, FillIn(Translate("SaveTarget",
+                                "\"%1\" is a symbolic link another user made in the shared folder "
+                                "\"%2\"; files are not saved through such links"),
                       {link, where}));
 }
 

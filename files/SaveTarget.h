@@ -31,8 +31,7 @@ SaveTarget ResolveSaveTarget(const std::string& path);
 // `target` of another user in a shared folder, as the kernel's rule for
 // regular files there refuses to open it for writing: only the user's own
 // and the folder's owner's files are replaced there.
-void CheckMayReplace(Folder& folder, const std::string& folderPath, const std::string& shown,
-                     const FileStatus& target);
+void CheckMayReplace(Folder& folder, const std::string& folderPath, const std::string& shown, const FileStatus& target);
 
 // The folder part and the name part of a path ("." for a bare name).
 std::string FolderOf(const std::string& path);

@@ -20,8 +20,7 @@ class MemoryFiles final : public FileSystem {
   std::error_code SameFile(const std::string& a, const std::string& b, bool& same) override;
   uint32_t UserId() override { return 1000; }
   std::error_code OpenToRead(const std::string& path, std::unique_ptr<ReadableFile>& file, FileKind& kind) override;
-  std::error_code OpenToAppend(const std::string& path, std::unique_ptr<WritableFile>& file,
-                               FileKind& kind) override;
+  std::error_code OpenToAppend(const std::string& path, std::unique_ptr<WritableFile>& file, FileKind& kind) override;
   std::error_code OpenStart(const std::string& path, std::unique_ptr<::Folder>& folder, std::size_t& root,
                             std::string& absolute) override;
 

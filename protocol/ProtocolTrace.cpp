@@ -22,8 +22,7 @@ std::unique_ptr<WritableFile> traceFile;
 
 // One line on the terminal: the trace asked for is not kept, and why.
 void WarnNoTrace(const std::string& path, const std::string& reason) {
-  const std::string line =
-      FillIn(Translate("ProtocolTrace", "No trace is kept in \"%1\": %2"), {path, reason}) + "\n";
+  const std::string line = FillIn(Translate("ProtocolTrace", "No trace is kept in \"%1\": %2"), {path, reason}) + "\n";
   std::fputs(line.c_str(), stderr);
 }
 

@@ -21,7 +21,8 @@ int PluralStandIn(long long n) { return static_cast<int>(1000000000 + n % 100000
 // Qt's translation, with a count beyond an int's (a file of more than
 // 2 GiB) shown whole: the stand-in Qt filled in is replaced by it.
 std::string TranslateWithQt(const char* context, const char* source, const char* disambiguation, long long n) {
-  if (n <= INT_MAX) return QCoreApplication::translate(context, source, disambiguation, static_cast<int>(n)).toStdString();
+  if (n <= INT_MAX)
+    return QCoreApplication::translate(context, source, disambiguation, static_cast<int>(n)).toStdString();
   const int standIn = PluralStandIn(n);
   return QCoreApplication::translate(context, source, disambiguation, standIn)
       .replace(QString::number(standIn), QString::number(n))

@@ -428,8 +428,8 @@ TEST(SafeSave, AFolderLinkInAnyPositionOfThePathIsFollowedOnlyAsTheSharedFolderR
   }
   struct Case {
     const char* what;
-    int position;      // of the link among the path's three folders
-    bool planters;     // the link is another user's (else the saver's own)
+    int position;       // of the link among the path's three folders
+    bool planters;      // the link is another user's (else the saver's own)
     mode_t folderMode;  // of the folder holding the link (root's)
     bool refused;
   };
@@ -470,10 +470,10 @@ TEST(SafeSave, AFolderLinkInAnyPositionOfThePathIsFollowedOnlyAsTheSharedFolderR
       std::string path = link;
       for (int i = c.position + 1; i < 3; ++i) path += "/" + parts[i];
       path += "/t.krn";
-      const std::string error = asNobody ? SaveInChild(path, [&] {
+      const auto becomeNobody = [&] {
         return setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
-      })
-                                         : Save(path);
+      };
+      const std::string error = asNobody ? SaveInChild(path, becomeNobody) : Save(path);
       if (c.refused) {
         EXPECT_NE(error.find("another user"), std::string::npos) << error;
         EXPECT_NE(error.find("\"" + link + "\""), std::string::npos) << error;  // names the link

@@ -156,7 +156,8 @@ TEST(ReadFilePrefix, AFailedOpenOrReadNamesTheFileAndTheReason) {
     FaultyFiles files(step, std::make_error_code(std::errc::io_error));
     FileKind kind = FileKind::Missing;
     int error = 0;
-    EXPECT_FALSE(ReadRegularFileInPieces(path, [](const uint8_t*, std::size_t) { return true; }, kind, error));
+    const auto takeAll = [](const uint8_t*, std::size_t) { return true; };
+    EXPECT_FALSE(ReadRegularFileInPieces(path, takeAll, kind, error));
     EXPECT_EQ(error, EIO);
   }
 }

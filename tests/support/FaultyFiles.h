@@ -65,8 +65,7 @@ class FaultyFiles final : public FileSystem {
     if (real) file = std::make_unique<Readable>(*this, std::move(real));
     return {};
   }
-  std::error_code OpenToAppend(const std::string& path, std::unique_ptr<WritableFile>& file,
-                               FileKind& kind) override {
+  std::error_code OpenToAppend(const std::string& path, std::unique_ptr<WritableFile>& file, FileKind& kind) override {
     if (Fails(SaveStep::OpenAppend)) return kind = FileKind::Other, error_;
     return system_.OpenToAppend(path, file, kind);
   }
