@@ -12,7 +12,9 @@
 kameya7_layer(k7_base)
 kameya7_layer(k7_files PRIVATE k7_base)
 kameya7_layer(k7_link PRIVATE k7_base setupapi)
-kameya7_layer(k7_protocol PUBLIC k7_base PRIVATE k7_link)
+# The protocol trace is a file like any other: opened through the file
+# system seam (without waiting, a named pipe or device refused).
+kameya7_layer(k7_protocol PUBLIC k7_base PRIVATE k7_link k7_files)
 kameya7_layer(k7_settings_image PUBLIC k7_base)
 kameya7_layer(k7_settings_live PUBLIC k7_settings_image k7_base PRIVATE k7_protocol)
 kameya7_layer(k7_settings_storage PUBLIC k7_settings_image k7_base PRIVATE k7_protocol)
