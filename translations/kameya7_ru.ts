@@ -16,22 +16,6 @@
         <translation>Не удаётся записать файл</translation>
     </message>
     <message>
-        <source>it is a named pipe, not a file</source>
-        <translation>это именованный канал, а не файл</translation>
-    </message>
-    <message>
-        <source>it is a device, not a file</source>
-        <translation>это устройство, а не файл</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a file</source>
-        <translation>это сокет, а не файл</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>это не обычный файл</translation>
-    </message>
-    <message>
         <source>Cannot create a temporary file for &quot;%1&quot; in the folder &quot;%2&quot;: %3</source>
         <translation>Не удаётся создать временный файл для &quot;%1&quot; в папке &quot;%2&quot;: %3</translation>
     </message>
@@ -508,6 +492,29 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
     <name>Geometry_</name>
     <message>
         <source>The sensitivity matrix was not recomputed: %1. The reach is stored, the other steps are left out.</source>
@@ -521,28 +528,8 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <translation>такого файла нет</translation>
     </message>
     <message>
-        <source>is a directory, not a file</source>
-        <translation>это папка, а не файл</translation>
-    </message>
-    <message>
-        <source>is a named pipe, not a file</source>
-        <translation>это именованный канал, а не файл</translation>
-    </message>
-    <message>
-        <source>is a device, not a file</source>
-        <translation>это устройство, а не файл</translation>
-    </message>
-    <message>
-        <source>is a socket, not a file</source>
-        <translation>это сокет, а не файл</translation>
-    </message>
-    <message>
         <source>cannot be read: %1</source>
         <translation>не читается: %1</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>это не обычный файл</translation>
     </message>
 </context>
 <context>
@@ -626,26 +613,6 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <translation>это печатаемый файл накопителя; выберите другой --output</translation>
     </message>
     <message>
-        <source>is a directory, not a file</source>
-        <translation>это папка, а не файл</translation>
-    </message>
-    <message>
-        <source>is a named pipe, not a file</source>
-        <translation>это именованный канал, а не файл</translation>
-    </message>
-    <message>
-        <source>is a device, not a file</source>
-        <translation>это устройство, а не файл</translation>
-    </message>
-    <message>
-        <source>is a socket, not a file</source>
-        <translation>это сокет, а не файл</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>это не обычный файл</translation>
-    </message>
-    <message>
         <source>not replaced</source>
         <translation>не заменён</translation>
     </message>
@@ -664,6 +631,13 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     <message>
         <source>Settings record of %1 written to %2</source>
         <translation>Паспорт установок %1 записан в %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolTrace</name>
+    <message>
+        <source>No trace is kept in &quot;%1&quot;: %2</source>
+        <translation>Протокол обмена в &quot;%1&quot; не ведётся: %2</translation>
     </message>
 </context>
 <context>
@@ -920,6 +894,14 @@ kameya7-cli КОМАНДА --help показывает параметры ком
     <message>
         <source>it is a symbolic link another user made in the shared folder &quot;%1&quot;; files are not saved through such links</source>
         <translation>это символическая ссылка, которую создал другой пользователь в общей папке &quot;%1&quot;; по таким ссылкам файлы не сохраняются</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link another user made in the shared folder &quot;%2&quot;; files are not saved through such links</source>
+        <translation>&quot;%1&quot; — символическая ссылка, которую создал другой пользователь в общей папке &quot;%2&quot;; по таким ссылкам файлы не сохраняются</translation>
+    </message>
+    <message>
+        <source>it belongs to another user and lies in the shared folder &quot;%1&quot;, where only one&apos;s own files are replaced</source>
+        <translation>это файл другого пользователя в общей папке &quot;%1&quot;, где заменяются только свои файлы</translation>
     </message>
 </context>
 <context>
