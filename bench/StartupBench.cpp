@@ -4,8 +4,9 @@
 // settings on its second tick and Timer4 unfolds the panel. Reported as a
 // ratio to the sum of the waits the program must make: one port open
 // (200 ms), the three-second pause after the search, two 700 ms ticks of
-// Timer1, the download's line time (618 exchanges of 6.302 ms) and ten
-// 20 ms unfolding steps.
+// Timer1, the line time of its exchanges (counted in a first, traced run;
+// 6.302 ms each) and ten 20 ms unfolding steps; and the processor time of
+// the window's thread from start to unfolded panel (cpu_s).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 #include "Application.h"
 #include "COM_PORT.h"
+#include "CountedRun.h"
 #include "LiveValues.h"
 #include "Pribor_Fun.h"
 #include "QtInteraction.h"
@@ -29,7 +31,7 @@
 namespace {
 
 constexpr double kExchangeMs = 2 * 11 * 11 * 1000.0 / 38400;  // a command frame and a reply frame
-constexpr double kPrescribedMs = 200 + 3000 + 2 * 700 + 618 * kExchangeMs + 10 * 20;
+constexpr double kWaitsMs = 200 + 3000 + 2 * 700 + 10 * 20;
 
 void ResetProgram() {
   ComClose();
@@ -72,7 +74,10 @@ void BM_StartToUnfoldedPanel(benchmark::State& state) {
   setenv("KAMEYA7_PORTS", recorder.DevicePath().c_str(), 1);
   QTemporaryDir noUsbAdapters;
   SetUsbSysfsRoot(noUsbAdapters.path().toStdString());
+  const int exchanges = bench::CountExchanges(StartToUnfoldedPanel);
+  const double prescribedMs = kWaitsMs + exchanges * kExchangeMs;
   double totalMs = 0;
+  const double cpuStart = bench::ThreadCpuSeconds();
   for (auto _ : state) {
     const double ms = StartToUnfoldedPanel();
     if (ms < 0) {
@@ -82,10 +87,13 @@ void BM_StartToUnfoldedPanel(benchmark::State& state) {
     totalMs += ms;
     state.SetIterationTime(ms / 1000);
   }
-  const double meanMs = totalMs / static_cast<double>(state.iterations());
-  state.counters["prescribed_ms"] = kPrescribedMs;
+  const double runs = static_cast<double>(state.iterations());
+  const double meanMs = totalMs / runs;
+  state.counters["exchanges"] = exchanges;
+  state.counters["prescribed_ms"] = prescribedMs;
   state.counters["measured_ms"] = meanMs;
-  state.counters["ratio"] = meanMs / kPrescribedMs;
+  state.counters["ratio"] = meanMs / prescribedMs;
+  state.counters["cpu_s"] = (bench::ThreadCpuSeconds() - cpuStart) / runs;
   unsetenv("KAMEYA7_PORTS");
 }
 BENCHMARK(BM_StartToUnfoldedPanel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

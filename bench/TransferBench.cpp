@@ -2,7 +2,9 @@
 // against the simulator paced at the real line rate (38400 baud, 8N2), each
 // reported as ratio_to_line: the wall time over the time its exchanges need
 // on the line (6.30 ms an exchange: a command frame and a reply frame of 11
-// bytes of 11 bits; the echo returns while the command goes out).
+// bytes of 11 bits; the echo returns while the command goes out). The
+// exchanges are counted in a first, traced run of the operation; the
+// calling thread's processor time is reported per exchange.
 #include <benchmark/benchmark.h>
 
 #include <sys/prctl.h>
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "COM_PORT.h"
+#include "CountedRun.h"
 #include "Interaction.h"
 #include "LiveTick.h"
 #include "Pribor_Fun.h"
@@ -24,11 +27,7 @@
 
 namespace {
 
-constexpr double kLineExchangeSeconds = 22.0 * 11.0 / 38400.0;         // 6.302 ms
-constexpr double kDownloadLineSeconds = 618 * kLineExchangeSeconds;    // 3.89 s
-constexpr double kBulkWriteLineSeconds = 1235 * kLineExchangeSeconds;  // 7.78 s
-constexpr double kStorageLineSeconds = 8192 * kLineExchangeSeconds;    // 51.6 s
-constexpr double kTickLineSeconds = 3 * kLineExchangeSeconds;          // 18.9 ms
+constexpr double kLineExchangeSeconds = 22.0 * 11.0 / 38400.0;  // 6.302 ms
 
 // The paced simulator with COM1 open on it, for the whole run.
 class PacedRecorder {
@@ -92,14 +91,16 @@ struct NoWindows final : TransferHooks, LiveTickHooks {
 };
 
 template <class Operation>
-void RunAgainstLine(benchmark::State& state, double lineSeconds, Operation operation) {
+void RunAgainstLine(benchmark::State& state, Operation operation) {
   if (!Recorder().ok()) {
     state.SkipWithError("no simulator");
     return;
   }
   BenchInteraction ui;
   SetInteraction(&ui);
+  const int exchanges = bench::CountExchanges(operation);
   double total = 0;
+  const double cpuStart = bench::ThreadCpuSeconds();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     operation();
@@ -108,30 +109,34 @@ void RunAgainstLine(benchmark::State& state, double lineSeconds, Operation opera
     state.SetIterationTime(seconds);
     total += seconds;
   }
+  const double cpu = bench::ThreadCpuSeconds() - cpuStart;
   SetInteraction(nullptr);
   std::filesystem::remove(ui.storageFile);
   if (!ui.messages.empty()) state.SkipWithError(ui.messages.c_str());
-  state.counters["ratio_to_line"] = total / static_cast<double>(state.iterations()) / lineSeconds;
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["exchanges"] = exchanges;
+  state.counters["ratio_to_line"] = total / runs / (exchanges * kLineExchangeSeconds);
+  state.counters["cpu_us_per_exchange"] = cpu / runs / exchanges * 1e6;
 }
 
 void BM_SettingsDownload(benchmark::State& state) {
-  RunAgainstLine(state, kDownloadLineSeconds, [] {
+  RunAgainstLine(state, [] {
     if (DownloadSettingsBlocks()) UI().ShowMessage("download failed");
   });
 }
 
 void BM_SettingsBulkWrite(benchmark::State& state) {
-  RunAgainstLine(state, kBulkWriteLineSeconds, [] { WriteSettingsToRecorder(); });
+  RunAgainstLine(state, [] { WriteSettingsToRecorder(); });
 }
 
 void BM_StorageDump(benchmark::State& state) {
   NoWindows windows;
-  RunAgainstLine(state, kStorageLineSeconds, [&] { DumpStorageCommand(windows); });
+  RunAgainstLine(state, [&] { DumpStorageCommand(windows); });
 }
 
 void BM_LiveTick(benchmark::State& state) {
   NoWindows windows;
-  RunAgainstLine(state, kTickLineSeconds, [&] { LiveMeasurementTick(windows); });
+  RunAgainstLine(state, [&] { LiveMeasurementTick(windows); });
 }
 
 BENCHMARK(BM_SettingsDownload)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);

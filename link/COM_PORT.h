@@ -28,11 +28,17 @@ extern int32_t ComBaudRate;      // baud of the last ComOpen that named a suppor
 extern bool ComDtrOn, ComRtsOn;  // lines given to the last successful ComOpen
 
 bool ComIsOpen();
-void ComDelay(uint32_t ms);  // busy wait on a monotonic clock
-// Replaces the busy wait behind ComDelay; window tests shorten the long
-// pauses with it. nullptr puts the spinning wait back.
+// Waits `ms` milliseconds on the system's millisecond counter, sleeping: no
+// window event runs meanwhile.
+void ComDelay(uint32_t ms);
+// Replaces the wait behind ComDelay; window tests shorten the long pauses
+// with it. nullptr puts the sleeping wait back.
 using ComDelayFunction = void (*)(uint32_t ms);
 void SetComDelayFunction(ComDelayFunction delay);
+// Whether a read waits for its bytes in one wake-up where the system can
+// (the default), or wakes for each byte as it comes; both keep the
+// time-out rule. The Win32 port always reads in one call.
+void ComSetReadWakesOnce(bool on);
 void ComPurge();
 void ComClose();
 // Gives up the system's port at once, as the program ends however it ends:

@@ -1,6 +1,7 @@
 // POSIX back end of the serial port: termios, raw 8N2 without flow control,
 // exclusive use (given up again before every close), poll() for the read
-// time-outs, tcdrain() after each write.
+// time-outs (woken once for a whole frame where VMIN says when), tcdrain()
+// after each write.
 #ifndef _WIN32
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "ComPortBackend.h"
@@ -132,6 +135,72 @@ bool WaitReady(short events, int timeoutMs) {
   return ready > 0;
 }
 
+// The read time-out rule of one read: the total allowance runs from the
+// call; once a byte has come, more than the interval time-out of silence
+// ends the read too.
+class ReadDeadline {
+ public:
+  ReadDeadline(int32_t count, int32_t baud)
+      : total_(Clock::now() + Milliseconds(ReadTotalTimeoutConstantMs +
+                                           static_cast<long long>(count) * ReadTotalTimeoutMultiplier(baud))),
+        next_(total_) {}
+  void ByteArrived() { next_ = std::min(total_, Clock::now() + Milliseconds(ReadIntervalTimeoutMs)); }
+  int LeftMs() const { return RemainingMs(next_); }
+
+ private:
+  Clock::time_point total_;
+  Clock::time_point next_;
+};
+
+// Reads what waits of the `count - received` bytes still wanted; the bytes
+// read, 0 when none, -1 when the port has gone.
+ssize_t ReadWaiting(uint8_t* bytes, int32_t received, int32_t count) {
+  const ssize_t got = read(comFd, bytes + received, static_cast<size_t>(count - received));
+  if (got >= 0) return got == 0 ? -1 : got;  // 0: end of file, the port has gone
+  return (errno == EAGAIN || errno == EINTR) ? 0 : -1;
+}
+
+// Waits for the bytes one at a time: each wake-up reads what has come and
+// restarts the silence from then.
+bool ReadByteByByte(uint8_t* bytes, int32_t received, int32_t count, ReadDeadline& deadline) {
+  while (received < count) {
+    const int waitMs = deadline.LeftMs();
+    if (waitMs == 0) break;
+    if (!WaitReady(POLLIN, waitMs)) continue;  // time-out or signal: the deadline decides
+    const ssize_t got = ReadWaiting(bytes, received, count);
+    if (got < 0) break;
+    if (got == 0) continue;
+    received += static_cast<int32_t>(got);
+    deadline.ByteArrived();
+  }
+  return received == count;
+}
+
+// Whether reads wait for their bytes in one wake-up (see Read).
+bool wakeOnce = true;
+// The input count at which the terminal reports the port readable (VMIN).
+cc_t readThreshold = 1;
+
+// Makes poll() report the port readable only once `count` bytes wait (Linux
+// counts VMIN so while VTIME is 0); true when set.
+bool SetReadThreshold(cc_t count) {
+  if (readThreshold == count) return true;
+  termios tio{};
+  if (tcgetattr(comFd, &tio) != 0) return false;
+  tio.c_cc[VMIN] = count;
+  tio.c_cc[VTIME] = 0;
+  if (tcsetattr(comFd, TCSANOW, &tio) != 0) return false;
+  readThreshold = count;
+  return true;
+}
+
+// How long the one wake-up waits for a whole frame: twice its bytes' time
+// on the line and 2 ms, 20 ms at most.
+int WholeFrameWaitMs(int32_t count, int32_t baud) {
+  const long long lineMs = static_cast<long long>(count) * 11 * 1000 / baud;
+  return static_cast<int>(std::min<long long>(2 * lineMs + 2, 20));
+}
+
 class PosixPort final : public ComDevice {
  public:
   ComOpenResult Open(const std::string& path, int32_t baud) override;
@@ -156,6 +225,11 @@ uint32_t ComTickCount() {
   return static_cast<uint32_t>(ms.count());
 }
 
+void ComSleep(uint32_t ms) {
+  const timespec wait{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+  nanosleep(&wait, nullptr);
+}
+
 ComOpenResult PosixPort::Open(const std::string& path, int32_t baud) {
   if (path.empty()) return Failure(ENOENT);
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -176,6 +250,7 @@ ComOpenResult PosixPort::Open(const std::string& path, int32_t baud) {
   }
   comFd = fd;
   comBaud = baud;
+  readThreshold = 1;  // as MakeLineFormat left it
   return {ComOpenStatus::Opened, 0};
 }
 
@@ -193,30 +268,32 @@ void PosixPort::Close() {
   comFd = -1;
 }
 
-// Returns when all `count` bytes arrived, when more than the interval
-// time-out passed after a received byte, or when the total time-out for
-// `count` bytes has passed since the call.
+void ComSetReadWakesOnce(bool on) { wakeOnce = on; }
+
+// Follows the time-out rule: returns when all `count` bytes arrived, when
+// more than the interval time-out passed after a received byte, or when the
+// total time-out for `count` bytes has passed since the call. A frame that
+// comes at once is waited for in one wake-up: poll() reports the port only
+// when all its bytes are there. One that has not come whole within that
+// first wait is read byte by byte, as they come, so that every silence is
+// timed from its last byte; bytes already waiting then count as arrived at
+// that moment (at most the first wait, 8 ms at 38400 baud, after they
+// did), so such a read never ends before the rule says.
 bool PosixPort::Read(void* buffer, int32_t count) {
   auto* bytes = static_cast<uint8_t*>(buffer);
-  const long long totalMs =
-      ReadTotalTimeoutConstantMs + static_cast<long long>(count) * ReadTotalTimeoutMultiplier(comBaud);
-  const Clock::time_point totalDeadline = Clock::now() + Milliseconds(totalMs);
-  Clock::time_point deadline = totalDeadline;
+  ReadDeadline deadline(count, comBaud);
   int32_t received = 0;
-  while (received < count) {
-    const int waitMs = RemainingMs(deadline);
-    if (waitMs == 0) break;
-    if (!WaitReady(POLLIN, waitMs)) continue;  // time-out or signal: the deadline decides
-    const ssize_t got = read(comFd, bytes + received, static_cast<size_t>(count - received));
-    if (got > 0) {
-      received += static_cast<int32_t>(got);
-      deadline = std::min(totalDeadline, Clock::now() + Milliseconds(ReadIntervalTimeoutMs));
-      continue;
+  if (wakeOnce && count <= std::numeric_limits<cc_t>::max() && SetReadThreshold(static_cast<cc_t>(count))) {
+    if (WaitReady(POLLIN, std::min(deadline.LeftMs(), WholeFrameWaitMs(count, comBaud)))) {
+      const ssize_t got = ReadWaiting(bytes, 0, count);
+      if (got < 0) return false;
+      received = static_cast<int32_t>(got);
+      if (received == count) return true;
+      if (received > 0) deadline.ByteArrived();
     }
-    if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-    break;  // end of file or device error: the port has gone
+    if (!SetReadThreshold(1)) return false;
   }
-  return received == count;
+  return ReadByteByByte(bytes, received, count, deadline);
 }
 
 // Writes every byte, then waits until the driver has sent them.

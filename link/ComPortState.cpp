@@ -81,8 +81,9 @@ void ComDelay(uint32_t ms) {
     delayFunction(ms);
     return;
   }
-  // Spins on purpose: callers rely on the delay not running window events.
-  WaitElapsedTicks(ms, ComTickCount, [] {});
+  // Sleeps rather than spins: the thread runs no window events meanwhile,
+  // which is what the callers rely on, and the processor stays free.
+  WaitElapsedTicks(ms, ComTickCount, [](uint32_t leftMs) { ComSleep(leftMs); });
 }
 
 namespace {

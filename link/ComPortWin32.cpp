@@ -102,6 +102,11 @@ ComDevice& ComSystemDevice() {
 
 uint32_t ComTickCount() { return GetTickCount(); }
 
+void ComSleep(uint32_t ms) { Sleep(ms); }
+
+// ReadFile waits for the whole count under the COMMTIMEOUTS of the rule.
+void ComSetReadWakesOnce(bool) {}
+
 ComOpenResult Win32Port::Open(const std::string& name, int32_t baud) {
   if (name.empty()) return Failure(ComOpenStatus::Missing, ERROR_FILE_NOT_FOUND);
   comHandle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);

@@ -52,7 +52,7 @@ uint32_t Ticks() { return Clock().ticks ? Clock().ticks() : ComTickCount(); }
 // over and over (windows repaint, running timers act). The pause between two
 // rounds keeps a core free; it is far shorter than the wait.
 void PumpingWait(uint32_t ms) {
-  WaitElapsedTicks(ms, Ticks, [] {
+  WaitElapsedTicks(ms, Ticks, [](uint32_t) {
     UI().ProcessEvents();
     if (Clock().idle) Clock().idle();
     else ShortPause();

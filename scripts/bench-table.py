@@ -32,6 +32,14 @@ def duration(value):
     return f"{value * 1000:.2f} ms" if value < 1 else f"{value:.3f} s"
 
 
+def commands(folder):
+    path = os.path.join(folder, "commands.json")
+    if not os.path.exists(path):
+        return {}
+    with open(path) as f:
+        return json.load(f)
+
+
 def idle(folder):
     path = os.path.join(folder, "idle.txt")
     if not os.path.exists(path):
@@ -59,23 +67,45 @@ def main(folder):
                      f"{LINE_EXCHANGE_MS:.2f} ms",
                      f"{paced['ratio_to_line']:.3f} (median {paced['ratio_median']:.3f})"))
 
-    for name, what, exchanges in (("BM_SettingsDownload", "Settings download", 618),
-                                  ("BM_SettingsBulkWrite", "Settings bulk write", 1235),
-                                  ("BM_StorageDump", "Storage dump", 8192),
-                                  ("BM_LiveTick", "Live tick", 3)):
+    for name, what in (("BM_SettingsDownload", "Settings download"),
+                       ("BM_SettingsBulkWrite", "Settings bulk write"),
+                       ("BM_StorageDump", "Storage dump"),
+                       ("BM_LiveTick", "Live tick")):
         entry = transfer.get(name)
-        line = exchanges * LINE_EXCHANGE_MS / 1000
         if not entry:
-            rows.append((f"{what} ({exchanges} exchanges)", "not run", duration(line), ""))
+            rows.append((what, "not run", "", ""))
             continue
-        rows.append((f"{what} ({exchanges} exchanges)", duration(seconds(entry)), duration(line),
+        exchanges = int(entry["exchanges"])
+        line = exchanges * LINE_EXCHANGE_MS / 1000
+        rows.append((f"{what} ({exchanges} exchanges, counted)", duration(seconds(entry)), duration(line),
                      f"{entry['ratio_to_line']:.3f}"))
+        rows.append((f"{what}: the program's CPU per exchange", f"{entry['cpu_us_per_exchange']:.1f} us", "", ""))
 
     start = startup.get("BM_StartToUnfoldedPanel")
     if start:
-        rows.append(("Start to the unfolded panel (prescribed waits + download)",
+        rows.append((f"Start to the unfolded panel (prescribed waits + {int(start['exchanges'])} exchanges)",
                      f"{start['measured_ms'] / 1000:.2f} s", f"{start['prescribed_ms'] / 1000:.2f} s",
                      f"{start['ratio']:.3f}"))
+        cpu = start["cpu_s"]
+        rows.append(("Start to the unfolded panel: the window thread's CPU", f"{cpu:.3f} s", "target < 0.5 s",
+                     "met" if cpu < 0.5 else "MISSED"))
+
+    for name, entry in commands(folder).items():
+        exchanges = entry["exchanges"]
+        cpu = entry["user_s"] + entry["system_s"]
+        rows.append((f"kameya7-cli {name} ({exchanges} exchanges, counted)", duration(entry["wall_s"]),
+                     duration(entry["line_s"]), f"{entry['wall_s'] / entry['line_s']:.3f}"))
+        per = max(exchanges, 1)
+        rows.append((f"kameya7-cli {name}: CPU (user + system), per exchange",
+                     f"{cpu:.3f} s, {cpu / per * 1e6:.0f} us", "", ""))
+        if "syscalls" in entry:
+            target, verdict = "", ""
+            if name == "read-settings":
+                target = "target < 8 on the port"
+                verdict = "met" if entry["port_syscalls"] / per < 8 else "MISSED"
+            rows.append((f"kameya7-cli {name}: system calls per exchange (all / on the port)",
+                         f"{entry['syscalls'] / per:.1f} / {entry['port_syscalls'] / per:.1f}", target, verdict))
+
     opened = storage.get("BM_OpenFullStorageFile")
     if opened:
         rows.append(("Storage window: a full log of 1,984 records opened", duration(seconds(opened)), "", ""))

@@ -11,6 +11,8 @@ ComDevice& ComSystemDevice();
 
 // The system's millisecond counter; 32 bits, so it wraps every 49.7 days.
 uint32_t ComTickCount();
+// Sleeps the thread for about `ms` milliseconds (a signal may end it early).
+void ComSleep(uint32_t ms);
 
 // The read time-out rule shared by both back ends (milliseconds).
 constexpr uint32_t ReadIntervalTimeoutMs = 200;

@@ -114,16 +114,55 @@ TEST_F(ComPortTest, EverySupportedRateOpensRaw8N2WithoutFlowControl) {
   }
 }
 
-TEST_F(ComPortTest, ReadOfElevenBytesFailsWhenOnlyTenArrive) {
-  ASSERT_TRUE(ComOpen(1, 38400, true, false));
-  recorder.Write({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-  uint8_t reply[11] = {};
-  const auto start = Clock::now();
-  EXPECT_FALSE(ComRead(reply, 11));
-  const long long elapsed = MsSince(start);
-  EXPECT_GE(elapsed, 195);  // silence after the last byte ends it, not earlier
-  EXPECT_LT(elapsed, 3000);
-  EXPECT_EQ(std::vector<uint8_t>(reply, reply + 10), std::vector<uint8_t>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+// The read paths: the one wake-up for a whole frame, and byte by byte as
+// the bytes come. Each must keep the time-out rule. Win32 has one path.
+#ifdef _WIN32
+const bool kReadPaths[] = {true};
+#else
+const bool kReadPaths[] = {true, false};
+#endif
+
+// A frame that stops part-way: after a byte, more than 200 ms of silence
+// ends the read, however long its total allowance (574 ms for 11 bytes at
+// 1200 baud); the rest arriving within 200 ms keeps it going.
+TEST_F(ComPortTest, SilenceAfterAByteEndsTheReadInEitherPath) {
+  const struct {
+    const char* name;
+    int32_t baud;
+    int sentFirst;    // bytes already waiting when the read begins
+    int restAfterMs;  // the rest follows this long after; -1: never
+    bool complete;
+    long long minMs, maxMs;  // when the read ends
+  } cases[] = {
+      {"stops half-way", 38400, 5, -1, false, 195, 3000},
+      {"ten of eleven", 38400, 10, -1, false, 195, 3000},
+      {"rest within the silence limit", 1200, 5, 100, true, 95, 3000},
+      {"rest after more than 200 ms of silence", 1200, 5, 350, false, 195, 340},
+  };
+  for (const bool wakeOnce : kReadPaths) {
+    ComSetReadWakesOnce(wakeOnce);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (wakeOnce ? ", one wake-up" : ", byte by byte"));
+      ASSERT_TRUE(ComOpen(1, c.baud, true, false));
+      recorder.Write(std::vector<uint8_t>(kFrame.begin(), kFrame.begin() + c.sentFirst));
+      std::thread rest([&] {
+        if (c.restAfterMs < 0) return;
+        std::this_thread::sleep_for(milliseconds(c.restAfterMs));
+        recorder.Write(std::vector<uint8_t>(kFrame.begin() + c.sentFirst, kFrame.end()));
+      });
+      uint8_t reply[11] = {};
+      const auto start = Clock::now();
+      EXPECT_EQ(ComRead(reply, 11), c.complete);
+      const long long elapsed = MsSince(start);
+      rest.join();
+      EXPECT_GE(elapsed, c.minMs - kTickStepMs);
+      EXPECT_LT(elapsed, c.maxMs);
+      EXPECT_EQ(std::vector<uint8_t>(reply, reply + c.sentFirst),
+                std::vector<uint8_t>(kFrame.begin(), kFrame.begin() + c.sentFirst));
+      ComClose();
+    }
+  }
+  ComSetReadWakesOnce(true);
 }
 
 TEST_F(ComPortTest, ReadWithNothingArrivingWaitsTheTotalTimeout) {
@@ -148,27 +187,31 @@ TEST_F(ComPortTest, IntervalAndTotalTimeoutsBoundATricklingRead) {
       {110, 8, true, 600},       // total 200 + 8 * 364 ms: all 8 bytes arrive
       {38400, 100, false, 395},  // total 200 + 100 * 2 ms: ends while bytes still come
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.baud);
-    ASSERT_TRUE(ComOpen(1, c.baud, true, false));
-    std::atomic<bool> stop = false;
-    std::thread trickle([&] {  // up to 4 s of bytes unless the read ends first
-      for (int32_t i = 0; i < c.count && i < 40 && !stop; ++i) {
-        recorder.Write({static_cast<uint8_t>(i)});
-        std::this_thread::sleep_for(milliseconds(100));
-      }
-    });
-    std::vector<uint8_t> buffer(static_cast<size_t>(c.count));
-    const auto start = Clock::now();
-    EXPECT_EQ(ComRead(buffer.data(), c.count), c.complete);
-    const long long elapsed = MsSince(start);
-    stop = true;
-    trickle.join();
-    EXPECT_GE(elapsed, c.minMs);
-    EXPECT_LT(elapsed, 3000);
-    EXPECT_EQ(buffer[1], 1);
-    ComClose();
+  for (const bool wakeOnce : kReadPaths) {
+    ComSetReadWakesOnce(wakeOnce);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.baud) + (wakeOnce ? ", one wake-up" : ", byte by byte"));
+      ASSERT_TRUE(ComOpen(1, c.baud, true, false));
+      std::atomic<bool> stop = false;
+      std::thread trickle([&] {  // up to 4 s of bytes unless the read ends first
+        for (int32_t i = 0; i < c.count && i < 40 && !stop; ++i) {
+          recorder.Write({static_cast<uint8_t>(i)});
+          std::this_thread::sleep_for(milliseconds(100));
+        }
+      });
+      std::vector<uint8_t> buffer(static_cast<size_t>(c.count));
+      const auto start = Clock::now();
+      EXPECT_EQ(ComRead(buffer.data(), c.count), c.complete);
+      const long long elapsed = MsSince(start);
+      stop = true;
+      trickle.join();
+      EXPECT_GE(elapsed, c.minMs);
+      EXPECT_LT(elapsed, 3000);
+      EXPECT_EQ(buffer[1], 1);
+      ComClose();
+    }
   }
+  ComSetReadWakesOnce(true);
 }
 
 TEST_F(ComPortTest, OpenIsRefusedWhileOpenAndThePortKeepsWorking) {
