@@ -178,6 +178,7 @@ const char* OutcomeName(AttemptOutcome outcome) {
   switch (outcome) {
     case AttemptOutcome::Good: return "good";
     case AttemptOutcome::NoEcho: return "no echo";
+    case AttemptOutcome::EchoDiffers: return "echo differs from the frame sent";
     case AttemptOutcome::NoReply: return "no reply";
     case AttemptOutcome::BadChecksum: return "bad checksum";
     case AttemptOutcome::WrongMarker: return "wrong marker";
@@ -193,6 +194,7 @@ std::string OutcomeText(const TraceExchange& e) {
   for (std::size_t i = 0; i < e.attempts.size(); ++i) {
     const TraceAttempt& a = e.attempts[i];
     if (i > 0) text += "; attempt " + std::to_string(i + 1) + ": ";
+    if (a.skippedBytes > 0) text += std::to_string(a.skippedBytes) + " bytes skipped, ";
     text += OutcomeName(a.outcome);
     if (a.reopened) text += ", reopen";
     if (a.reopenFailed) text += ", reopen failed";
@@ -268,6 +270,7 @@ class Counts {
   void Take(const TraceExchange& e) {
     ++exchanges_;
     if (e.attempts.size() > 1) ++retried_;
+    for (const TraceAttempt& a : e.attempts) skipped_ += a.skippedBytes;
     if (Incomplete(e)) {
       ++incomplete_;
     } else if (!e.Good()) {
@@ -287,6 +290,7 @@ class Counts {
               << exchanges_ << (exchanges_ == 1 ? " exchange" : " exchanges") << ", " << retried_ << " retried, "
               << failed_ << " failed";
     if (incomplete_ > 0) std::cout << ", " << incomplete_ << " unfinished at the end";
+    if (skipped_ > 0) std::cout << ", " << skipped_ << " bytes skipped before echoes";
     std::cout << '\n';
     if (trace.longestGapLine > 0) {
       std::cout << "longest gap: " << Seconds(trace.longestGapMs) << ", before line " << trace.longestGapLine << " ("
@@ -312,7 +316,7 @@ class Counts {
     int64_t ms = 0;
     int64_t outOfOrder = 0;  // exchanges whose lines are out of order: no time of theirs is counted
   };
-  int64_t exchanges_ = 0, retried_ = 0, failed_ = 0, incomplete_ = 0;
+  int64_t exchanges_ = 0, retried_ = 0, failed_ = 0, incomplete_ = 0, skipped_ = 0;
   std::map<uint8_t, KindTotal> kinds_;
 };
 

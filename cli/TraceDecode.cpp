@@ -15,30 +15,36 @@ constexpr std::size_t StampLength = 23;  // 2026-12-21T10:57:30.123
 // this is not held in memory.
 constexpr std::size_t MaxLineBytes = 1024;
 
-enum class LineKind { Send, Echo, Reply, NoEcho, NoReply, WriteFailed, Reopen, ReopenFailed };
+enum class LineKind { Send, Echo, Reply, NoEcho, NoReply, WriteFailed, Reopen, ReopenFailed, Skipped, EchoDiffers };
+
+// How many bytes a line of a kind carries: none, a frame, or 1..FrameSize.
+enum class Bytes { None, Frame, Some };
 
 struct KindName {
   const char* text;
   LineKind kind;
-  bool withFrame;
+  Bytes bytes;
 };
 
 // Longest names first, so that "reopen failed" is not taken for "reopen".
 constexpr KindName KindNames[] = {
-    {"reopen failed", LineKind::ReopenFailed, false},
-    {"write failed", LineKind::WriteFailed, false},
-    {"no echo", LineKind::NoEcho, false},
-    {"no reply", LineKind::NoReply, false},
-    {"reopen", LineKind::Reopen, false},
-    {"send", LineKind::Send, true},
-    {"echo", LineKind::Echo, true},
-    {"reply", LineKind::Reply, true},
+    {"reopen failed", LineKind::ReopenFailed, Bytes::None},
+    {"echo differs", LineKind::EchoDiffers, Bytes::None},
+    {"write failed", LineKind::WriteFailed, Bytes::None},
+    {"no echo", LineKind::NoEcho, Bytes::None},
+    {"no reply", LineKind::NoReply, Bytes::None},
+    {"skipped", LineKind::Skipped, Bytes::Some},
+    {"reopen", LineKind::Reopen, Bytes::None},
+    {"send", LineKind::Send, Bytes::Frame},
+    {"echo", LineKind::Echo, Bytes::Frame},
+    {"reply", LineKind::Reply, Bytes::Frame},
 };
 
 struct TraceLine {
   int64_t timeMs = 0;
   LineKind kind = LineKind::Send;
   TraceFrameBytes frame{};
+  std::size_t count = 0;  // bytes on the line
 };
 
 bool Digits(std::string_view text, std::size_t at, std::size_t count, int& value) {
@@ -97,8 +103,9 @@ std::optional<TraceLine> ParseLine(std::string_view text, std::string& error) {
     line.frame[count++] = static_cast<uint8_t>(high * 16 + low);
     i += 2;
   }
-  const std::size_t wanted = kind->withFrame ? FrameSize : 0;
-  if (count != wanted) {
+  line.count = count;
+  const bool fits = kind->bytes == Bytes::Some ? count > 0 : count == (kind->bytes == Bytes::Frame ? FrameSize : 0);
+  if (!fits) {
     error = Translate("TraceDecode", "a frame of %n byte(s)", nullptr, CountOf(count));
     return std::nullopt;
   }
@@ -121,12 +128,16 @@ class ExchangeBuilder {
   bool Take(const TraceLine& line, int64_t number, std::string& error) {
     TraceExchange* current = current_ ? &*current_ : nullptr;
     TraceAttempt* attempt = current ? &current->attempts.back() : nullptr;
-    // An echo that is not of the frame sent ends the attempt without a reply
-    // being read: it counts as no echo of its own.
+    // An echo that is not of the frame sent fails the attempt: it counts as
+    // no echo of its own, or, with a valid reply behind it and the note
+    // "echo differs", as an echo that differs.
+    const bool afterForeignEcho = foreignEcho_;
     if (foreignEcho_ && line.kind != LineKind::Reply && line.kind != LineKind::NoReply &&
         attempt->outcome == AttemptOutcome::Unfinished)
       attempt->outcome = AttemptOutcome::NoEcho;
     foreignEcho_ = false;
+    const bool afterValidForeignReply = validForeignReply_;
+    validForeignReply_ = false;
     const bool failed =
         attempt && attempt->outcome != AttemptOutcome::Good && attempt->outcome != AttemptOutcome::Unfinished;
     switch (line.kind) {
@@ -155,6 +166,16 @@ class ExchangeBuilder {
         stage_ = Stage::Reply;
         foreignEcho_ = line.frame != current->command;
         break;
+      case LineKind::Skipped:
+        if (!Expecting(attempt, Stage::Echo))
+          return Misplaced(Translate("TraceDecode", "skipped bytes where none belong"), error);
+        attempt->skippedBytes += static_cast<int>(line.count);
+        break;
+      case LineKind::EchoDiffers:
+        if (!afterValidForeignReply)
+          return Misplaced(Translate("TraceDecode", "\"echo differs\" where none belongs"), error);
+        attempt->outcome = AttemptOutcome::EchoDiffers;
+        break;
       case LineKind::NoEcho:
       case LineKind::WriteFailed:
         if (!Expecting(attempt, Stage::Echo))
@@ -168,12 +189,18 @@ class ExchangeBuilder {
         if (!Expecting(attempt, Stage::Reply))
           return Misplaced(Translate("TraceDecode", "a reply where none belongs"), error);
         attempt->outcome = ReplyOutcome(line.frame);
-        if (attempt->outcome == AttemptOutcome::Good) current->reply = line.frame;
+        if (afterForeignEcho) {
+          // A reply behind a foreign echo answers no command of this trace.
+          validForeignReply_ = attempt->outcome == AttemptOutcome::Good;
+          attempt->outcome = AttemptOutcome::NoEcho;
+        } else if (attempt->outcome == AttemptOutcome::Good) {
+          current->reply = line.frame;
+        }
         break;
       case LineKind::NoReply:
         if (!Expecting(attempt, Stage::Reply))
           return Misplaced(Translate("TraceDecode", "\"no reply\" where none belongs"), error);
-        attempt->outcome = AttemptOutcome::NoReply;
+        attempt->outcome = afterForeignEcho ? AttemptOutcome::NoEcho : AttemptOutcome::NoReply;
         break;
       case LineKind::Reopen:
       case LineKind::ReopenFailed:
@@ -223,7 +250,8 @@ class ExchangeBuilder {
   TraceDecoder::ExchangeSink sink_;
   std::optional<TraceExchange> current_;
   Stage stage_ = Stage::Echo;
-  bool foreignEcho_ = false;  // the last line was an echo of another frame
+  bool foreignEcho_ = false;        // the last line was an echo of another frame
+  bool validForeignReply_ = false;  // the last line was a valid reply behind such an echo
   bool sawReopen_ = false;
 };
 

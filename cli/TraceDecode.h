@@ -16,10 +16,12 @@
 #include "Frame.h"
 
 // How one attempt ended.
-enum class AttemptOutcome { Good, NoEcho, NoReply, BadChecksum, WrongMarker, WriteFailed, Unfinished };
+// EchoDiffers: the echo was not the frame sent, though a valid reply followed.
+enum class AttemptOutcome { Good, NoEcho, EchoDiffers, NoReply, BadChecksum, WrongMarker, WriteFailed, Unfinished };
 
 struct TraceAttempt {
   AttemptOutcome outcome = AttemptOutcome::Unfinished;
+  int skippedBytes = 0;       // bytes before the echo that could not begin the frame sent
   bool reopened = false;      // the port was reopened after it ("reopen")
   bool reopenFailed = false;  // the reopen failed ("reopen failed"): the call gave up
 };

@@ -17,6 +17,31 @@ constexpr uint32_t FoundPauseMs = 3000;
 FindListener* currentListener = nullptr;
 std::vector<SearchedPort> searchedPorts;
 
+// Notes whether an attempt of the probe failed on an echo that differs from
+// the frame sent while a valid reply followed it.
+class EchoWatch final : public EchoMismatchListener {
+ public:
+  EchoWatch() { SetEchoMismatchListener(this); }
+  ~EchoWatch() override { SetEchoMismatchListener(nullptr); }
+  EchoWatch(const EchoWatch&) = delete;
+  EchoWatch& operator=(const EchoWatch&) = delete;
+  void EchoDiffered() override { seen = true; }
+  bool seen = false;
+};
+
+// The probe: true when the recorder answered. When it did not and an echo
+// differed, the log says so: the technician then looks at the adapter.
+bool Probe(const std::string& com, FindListener& listener) {
+  EchoWatch watch;
+  if (SendCommand(0, 0, 0)) return true;
+  listener.FindLog("   Прибор на " + com + " не обнаружен");
+  if (watch.seen) {
+    listener.FindLog("   " + std::string(EchoDiffersLogText));
+    searchedPorts.back().echoDiffered = true;
+  }
+  return false;
+}
+
 bool ProbePort(int port, FindListener& listener) {
   const std::string com = "COM" + std::to_string(port);
   ComClose();
@@ -30,8 +55,7 @@ bool ProbePort(int port, FindListener& listener) {
   listener.FindLog(" " + com + " открыт");
   LinkOpen = true;
   listener.FindLog("  Поиск прибора на " + com);
-  if (SendCommand(0, 0, 0)) return true;
-  listener.FindLog("   Прибор на " + com + " не обнаружен");
+  if (Probe(com, listener)) return true;
   LinkOpen = false;
   return false;
 }

@@ -22,6 +22,11 @@ class FindListener {
 inline constexpr const char* NoRecorderMessage =
     "Не удается установить связь с регистратором ! Проверьте правильность соединений !";
 
+// The search log's line, after "Прибор на COMn не обнаружен", for a port
+// whose probe failed on an echo that differs from the frame sent while a
+// valid reply followed it.
+inline constexpr const char* EchoDiffersLogText = "эхо не совпадает с посланным кадром";
+
 // Opens each port in turn (RecorderBaud, DTR on, RTS off) and probes it with
 // one exchange. True when a recorder answered: that port stays open and
 // LinkOpen stays true. SearchActive is true while it runs.
@@ -29,9 +34,10 @@ bool FindRecorder(FindListener& listener);
 
 // What the last search learned of one port it tried.
 struct SearchedPort {
-  int number = 0;          // n of COMn
-  std::string devicePath;  // the device behind it ("" when there is no such port)
-  PortOpenOutcome opened;  // how its open ended
+  int number = 0;             // n of COMn
+  std::string devicePath;     // the device behind it ("" when there is no such port)
+  PortOpenOutcome opened;     // how its open ended
+  bool echoDiffered = false;  // its probe failed on an echo that differs from the frame sent
 };
 
 // Every port the last search tried, in order; emptied when a search begins.

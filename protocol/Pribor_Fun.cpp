@@ -35,6 +35,77 @@ void ReportAttempt() {
   if (FindListener* listener = CurrentFindListener()) listener->FindProgress(AttemptsLeft);
 }
 
+// The smallest shift (1..FrameSize) after which the bytes read could still
+// be the start of the frame sent: bytes before it cannot begin that frame.
+std::size_t StartShift(const uint8_t* read, const uint8_t* sent) {
+  for (std::size_t shift = 1; shift < FrameSize; ++shift) {
+    if (std::equal(read + shift, read + FrameSize, sent)) return shift;
+  }
+  return FrameSize;
+}
+
+enum class EchoResult { Matched, Differs, Missing };
+
+// What an echo read found before the echo: the bytes skipped.
+struct Skipped {
+  uint8_t bytes[FrameSize] = {};
+  std::size_t count = 0;
+};
+
+// Reads the echo of `sent` into CommandFrame. Bytes that cannot start the
+// frame sent (a late reply of an earlier attempt, noise) are skipped, one
+// frame's length at most, so that such bytes do not fail every attempt that
+// follows; the echo must then be the frame sent, byte for byte.
+EchoResult ReadEcho(const uint8_t* sent, Skipped& skipped) {
+  if (!ComRead(CommandFrame, FrameSize)) return EchoResult::Missing;
+  while (!std::equal(sent, sent + FrameSize, CommandFrame)) {
+    const std::size_t shift = StartShift(CommandFrame, sent);
+    if (skipped.count + shift > FrameSize) return EchoResult::Differs;
+    std::copy(CommandFrame, CommandFrame + shift, skipped.bytes + skipped.count);
+    skipped.count += shift;
+    std::copy(CommandFrame + shift, CommandFrame + FrameSize, CommandFrame);
+    if (!ComRead(CommandFrame + FrameSize - shift, static_cast<int32_t>(shift))) return EchoResult::Missing;
+  }
+  return EchoResult::Matched;
+}
+
+void TraceSkipped(const Skipped& skipped) {
+  if (skipped.count > 0) TraceFrame(TraceDirection::Skipped, skipped.bytes, static_cast<int>(skipped.count));
+}
+
+EchoMismatchListener* echoMismatchListener = nullptr;
+
+// The echo differed from the frame sent while a valid reply followed it:
+// the line alters the frames (an adapter), or the recorder answered another
+// frame. The attempt fails all the same; the trace and the listener say why.
+void EchoDiffered() {
+  TraceFrame(TraceDirection::EchoDiffers, CommandFrame, 0);
+  if (echoMismatchListener) echoMismatchListener->EchoDiffered();
+}
+
+// After an echo that is not the frame sent, the reply is read all the same
+// to tell an echo that differs from one that is missing.
+bool ReplyAfterForeignEcho(const Skipped& skipped) {
+  if (skipped.count == FrameSize && ReplyFrameValid(CommandFrame)) {
+    // The bytes skipped were this attempt's echo and what followed is its reply.
+    std::copy(CommandFrame, CommandFrame + FrameSize, ReplyFrame);
+    std::copy(skipped.bytes, skipped.bytes + FrameSize, CommandFrame);
+    TraceFrame(TraceDirection::Echo, CommandFrame, FrameSize);
+    TraceFrame(TraceDirection::Reply, ReplyFrame, FrameSize);
+    EchoDiffered();
+    return false;
+  }
+  TraceSkipped(skipped);
+  TraceFrame(TraceDirection::Echo, CommandFrame, FrameSize);
+  if (!ComRead(ReplyFrame, FrameSize)) {
+    TraceFrame(TraceDirection::NoReply, ReplyFrame, 0);
+    return false;
+  }
+  TraceFrame(TraceDirection::Reply, ReplyFrame, FrameSize);
+  if (ReplyFrameValid(ReplyFrame)) EchoDiffered();
+  return false;
+}
+
 // One attempt: send, wait for the echo of the frame just sent, then the
 // reply; true when the reply is valid. The reply carries neither address nor
 // data of its command, so only an echo equal to the frame sent ties the
@@ -51,12 +122,15 @@ bool Attempt(uint8_t code, uint16_t address, uint32_t data) {
     TraceFrame(TraceDirection::WriteFailed, CommandFrame, 0);
     return false;
   }
-  if (!ComRead(CommandFrame, FrameSize)) {
+  Skipped skipped;
+  const EchoResult echo = ReadEcho(sent, skipped);
+  if (echo == EchoResult::Differs) return ReplyAfterForeignEcho(skipped);
+  TraceSkipped(skipped);
+  if (echo == EchoResult::Missing) {
     TraceFrame(TraceDirection::NoEcho, CommandFrame, 0);
     return false;
   }
   TraceFrame(TraceDirection::Echo, CommandFrame, FrameSize);
-  if (!std::equal(sent, sent + FrameSize, CommandFrame)) return false;
   if (!ComRead(ReplyFrame, FrameSize)) {
     TraceFrame(TraceDirection::NoReply, ReplyFrame, 0);
     return false;
@@ -80,8 +154,13 @@ bool SendCommand(uint8_t code, uint16_t address, uint32_t data) {
       return false;
     }
     TraceFrame(TraceDirection::Reopen, CommandFrame, 0);
+    // What came in during the reopen's settle delays (a late reply of the
+    // attempt that failed) is not for the next attempt.
+    ComPurge();
   }
 }
+
+void SetEchoMismatchListener(EchoMismatchListener* listener) { echoMismatchListener = listener; }
 
 bool ReadVersion(uint16_t& version) {
   if (!SendCommand(VersionReadCode, 0, 0)) return false;

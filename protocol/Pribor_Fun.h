@@ -29,6 +29,16 @@ constexpr int32_t RecorderBaud = 38400;
 // attempts with a port reopen between them. False at once while LinkOpen is false.
 bool SendCommand(uint8_t code, uint16_t address, uint32_t data);
 
+// Told when an attempt fails only because its echo differs from the frame
+// sent while a valid reply followed it (the search notes it for the port).
+class EchoMismatchListener {
+ public:
+  virtual ~EchoMismatchListener() = default;
+  virtual void EchoDiffered() = 0;
+};
+// nullptr: nobody is told.
+void SetEchoMismatchListener(EchoMismatchListener* listener);
+
 // Firmware version word (command 19).
 bool ReadVersion(uint16_t& version);
 

@@ -72,6 +72,8 @@ const char* DirectionName(TraceDirection direction) {
     case TraceDirection::WriteFailed: return "write failed";
     case TraceDirection::Reopen: return "reopen";
     case TraceDirection::ReopenFailed: return "reopen failed";
+    case TraceDirection::Skipped: return "skipped";
+    case TraceDirection::EchoDiffers: return "echo differs";
   }
   return "?";
 }

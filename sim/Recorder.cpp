@@ -40,9 +40,16 @@ Recorder::Recorder(uint16_t firmwareVersion, Faults faults) : firmwareVersion_(f
 
 LineOutput Recorder::Receive(const uint8_t* data, std::size_t size, int64_t hostNaiveNow) {
   LineOutput out;
+  if (!lateReply_.empty()) {
+    out.transmissions.push_back({Transmission::kReply, lateReply_, 0});
+    lateReply_.clear();
+  }
   std::vector<uint8_t> echo;
   const std::size_t droppedBefore = scanner_.DroppedBytes();
   auto flushEcho = [&] {
+    if (faults_.alteredEcho) {
+      for (uint8_t& byte : echo) byte ^= 0x01;
+    }
     if (!echo.empty() && !faults_.noEcho && !faults_.silence)
       out.transmissions.push_back({Transmission::kEcho, echo, 0});
     echo.clear();
@@ -106,6 +113,12 @@ void Recorder::AddReply(const Frame& built, LineOutput& out) {
   if (faults_.shortReply) {
     bytes.pop_back();
     note = "fault: short reply";
+  }
+  if (faults_.lateReplies != 0) {
+    if (faults_.lateReplies > 0) --faults_.lateReplies;
+    out.events.push_back({LineEvent::kReply, bytes, "fault: reply held back until the next frame"});
+    lateReply_ = bytes;
+    return;
   }
   out.events.push_back({LineEvent::kReply, bytes, note});
   out.transmissions.push_back({Transmission::kReply, bytes, std::max(0, faults_.replyDelayMs)});

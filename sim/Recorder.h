@@ -119,6 +119,7 @@ class Recorder {
   int64_t lastStorageAccessMs_ = 0;
   bool memoryWritten_ = false;
   uint32_t noiseSeed_ = 0x2545F491u;
+  std::vector<uint8_t> lateReply_;  // a reply held back until the next bytes arrive
 };
 
 }  // namespace sim

@@ -19,6 +19,7 @@ constexpr std::size_t kMemorySize = 65536;  // every space; addresses wrap at 16
 
 struct Faults {
   bool noEcho = false;       // frames are not echoed
+  bool alteredEcho = false;  // echoed bytes come back with their lowest bit inverted (a faulty adapter)
   bool silence = false;      // nothing at all is sent back
   bool shortReply = false;   // the reply lacks its last byte
   int badChecksumEvery = 0;  // every Nth reply has a wrong checksum (1 = all)
@@ -29,8 +30,12 @@ struct Faults {
   int replyDelayMs = 0;             // delay between echo and reply
   int failFirstAttempts = 0;        // the next N command frames get no reply at all (then it answers normally)
   bool noiseBetweenFrames = false;  // garbage bytes are sent after each reply
-  int ignoreWriteSpace = -1;        // with ignoreWriteAddress: writes of this space at this address are
-  int ignoreWriteAddress = -1;      // answered as usual but not stored (-1 = off)
+  // The next N replies (< 0: every reply) come late: each is held back until
+  // the next bytes arrive and sent ahead of their echo, as a reply that
+  // missed its attempt's time-out reaches the next attempt.
+  int lateReplies = 0;
+  int ignoreWriteSpace = -1;    // with ignoreWriteAddress: writes of this space at this address are
+  int ignoreWriteAddress = -1;  // answered as usual but not stored (-1 = off)
 };
 
 struct Options {

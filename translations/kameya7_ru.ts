@@ -1769,5 +1769,13 @@ unreadable or damaged) or there is no display, 2 wrong command line.
             <numerusform>строка длиннее %n байт</numerusform>
         </translation>
     </message>
+    <message>
+        <source>skipped bytes where none belong</source>
+        <translation>пропущенные байты там, где их быть не может</translation>
+    </message>
+    <message>
+        <source>&quot;echo differs&quot; where none belongs</source>
+        <translation>&quot;echo differs&quot; там, где его быть не может</translation>
+    </message>
 </context>
 </TS>

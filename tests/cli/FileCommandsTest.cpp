@@ -483,6 +483,26 @@ TEST(TraceCommand, DecodesTheAttemptLimitAndOutOfOrderTimes) {
        {"10:00:00.000 read ram 0 03 01 00 00 00 00 00 00 no echo, reopen; attempt 2: good",
         "10:00:00.400 read ram 0 no echo -- FAILED", "2 exchanges, 1 retried, 1 failed"},
        ""},
+      // Bytes skipped before the echo are counted; a valid reply behind an
+      // echo of another frame, noted "echo differs", names the attempt so and
+      // answers nothing.
+      {"skipped bytes and an echo that differs",
+       TraceLine(0, "send  " + Probe) + TraceLine(2, "skipped 7E 55") + TraceLine(2, "echo  " + Probe) +
+           TraceLine(5, "reply " + GoodReply) + TraceLine(100, "send  " + Probe) +
+           TraceLine(102, "echo  " + ForeignEcho) + TraceLine(105, "reply " + GoodReply) +
+           TraceLine(105, "echo differs") + TraceLine(110, "reopen") + TraceLine(500, "send  " + Probe) +
+           TraceLine(502, "echo  " + ForeignEcho) + TraceLine(505, "no reply"),
+       0,
+       {"10:00:00.000 read ram 0 03 01 00 00 00 00 00 00 2 bytes skipped, good",
+        "10:00:00.100 read ram 0 echo differs from the frame sent, reopen; attempt 2: no echo -- FAILED",
+        "2 exchanges, 1 retried, 1 failed, 2 bytes skipped before echoes"},
+       ""},
+      {"\"echo differs\" behind its own echo",
+       TraceLine(0, "send  " + Probe) + TraceLine(2, "echo  " + Probe) + TraceLine(5, "reply " + GoodReply) +
+           TraceLine(5, "echo differs"),
+       3,
+       {},
+       "the trace stops at line 4: \"echo differs\" where none belongs"},
       {"a clock set back",
        TraceLine(1000, "send  " + Probe) + TraceLine(1000, "echo  " + Probe) + TraceLine(400, "reply " + GoodReply) +
            TraceLine(500, "send  " + Probe) + TraceLine(500, "echo  " + Probe) + TraceLine(520, "reply " + GoodReply),

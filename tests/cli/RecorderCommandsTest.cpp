@@ -99,6 +99,34 @@ TEST_F(RecorderCommands, FindRefusesATraceThatIsNoFileWithOneLineAndGoesOn) {
   }
 }
 
+// A line that alters the echo (a faulty adapter) while the recorder answers:
+// the search says why the port has no recorder, and the trace marks each
+// attempt.
+TEST_F(RecorderCommands, FindNamesAnEchoThatDiffersFromTheFrameSent) {
+  sim::Options options = StillCrane();
+  options.faults.alteredEcho = true;
+  sim::Simulator altering(options);
+  ASSERT_TRUE(altering.Start());
+  const std::string trace = dir.Path("trace.txt");
+  const CliResult r = RunCli(
+      {"find"},
+      {{"KAMEYA7_PORTS", altering.DevicePath()}, {"KAMEYA7_SYSFS_ROOT", dir.Path("")}, {"KAMEYA7_TRACE", trace}});
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("  Поиск прибора на COM1\n"
+                       "   Прибор на COM1 не обнаружен\n"
+                       "   эхо не совпадает с посланным кадром\n"),
+            std::string::npos)
+      << r.out;
+  const Bytes traced = ReadBytes(trace);
+  const std::string lines(traced.begin(), traced.end());
+  std::size_t differs = 0;
+  for (std::size_t at = lines.find(" echo differs\n"); at != std::string::npos;
+       at = lines.find(" echo differs\n", at + 1))
+    ++differs;
+  EXPECT_EQ(differs, 6u) << lines;
+}
+
 TEST_F(RecorderCommands, FindReportsAnotherFirmwareVersion) {
   sim::Options options = StillCrane();
   options.firmwareVersion = 0x0201;

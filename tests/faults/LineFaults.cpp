@@ -10,7 +10,9 @@ const std::vector<LineFault>& LineFaultTable() {
       {"WrongMarker", Injection::LineFaults, {.wrongMarker = true}, Outcome::FailsToTheEnd},
       {"FailingAddress", Injection::FailingAddress, {}, Outcome::FailsOnce},
       {"ReplyJustUnderTimeout", Injection::LineFaults, {.replyDelayMs = kDelayUnderTimeoutMs}, Outcome::Recovers, 4},
-      {"ReplyJustOverTimeout", Injection::LineFaults, {.replyDelayMs = kDelayOverTimeoutMs}, Outcome::FailsToTheEnd},
+      // Every reply misses its time-out and reaches the next attempt, ahead
+      // of its echo: late however fast or slow the machine is.
+      {"ReplyJustOverTimeout", Injection::LineFaults, {.lateReplies = -1}, Outcome::FailsToTheEnd},
       {"NoiseBetweenFrames", Injection::LineFaults, {.noiseBetweenFrames = true}, Outcome::Recovers, 50},
       {"FiveRepliesLost", Injection::LineFaults, {.failFirstAttempts = 5}, Outcome::Recovers},
       {"SixRepliesLost", Injection::LineFaults, {.failFirstAttempts = 6}, Outcome::FailsOnce},

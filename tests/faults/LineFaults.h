@@ -35,10 +35,9 @@ struct LineFault {
   int pumps = 0;
 };
 
-// Reply delays either side of the reply's read time-out at 38400 baud
+// A reply delay within the reply's read time-out at 38400 baud
 // (200 ms + 11 x 2 ms = 222 ms), with room for a loaded machine.
 constexpr int kDelayUnderTimeoutMs = 150;
-constexpr int kDelayOverTimeoutMs = 300;
 
 const std::vector<LineFault>& LineFaultTable();
 

@@ -16,11 +16,13 @@ constexpr int64_t kNoon = 1766404800;  // a fixed naive local time: 22.12.2025 1
 struct Sent {
   Bytes echo, reply, noise;
   int delay = 0;
+  bool replyBeforeEcho = false;
 };
 
 Sent Split(const LineOutput& out) {
   Sent sent;
   for (const Transmission& t : out.transmissions) {
+    if (t.kind == Transmission::kReply && sent.echo.empty()) sent.replyBeforeEcho = true;
     Bytes& into = t.kind == Transmission::kEcho ? sent.echo : t.kind == Transmission::kReply ? sent.reply : sent.noise;
     into.insert(into.end(), t.bytes.begin(), t.bytes.end());
     if (t.kind == Transmission::kReply) sent.delay = t.delayMsBefore;
@@ -222,6 +224,30 @@ TEST(Recorder, FaultsBendTheAnswers) {
          EXPECT_TRUE(s[1].reply.empty());
          EXPECT_TRUE(Valid(s[2].reply));
          EXPECT_TRUE(Valid(s[3].reply));
+       }},
+      {"alteredEcho",
+       [] {
+         Faults f;
+         f.alteredEcho = true;
+         return f;
+       }(),
+       [](const std::vector<Sent>& s) {
+         EXPECT_EQ(s[0].echo, Bytes({0x12, 1, 1, 1, 1, 1, 1, 1, 1, 0xAB, 0xBC}));
+         EXPECT_TRUE(Valid(s[0].reply));
+       }},
+      {"lateReplies",
+       [] {
+         Faults f;
+         f.lateReplies = 1;
+         return f;
+       }(),
+       [](const std::vector<Sent>& s) {
+         EXPECT_EQ(s[0].echo.size(), 11u);
+         EXPECT_TRUE(s[0].reply.empty());
+         ASSERT_EQ(s[1].reply.size(), 22u);  // the first reply, ahead of the echo, then its own
+         EXPECT_TRUE(s[1].replyBeforeEcho);
+         EXPECT_TRUE(Valid(Bytes(s[1].reply.begin(), s[1].reply.begin() + 11)));
+         EXPECT_FALSE(s[2].replyBeforeEcho);
        }},
       {"noise",
        [] {
