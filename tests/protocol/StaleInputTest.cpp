@@ -95,3 +95,68 @@ TEST(StaleInputTest, TheLateReplyOfThePreviousBlockIsNotTakenForThisBlocksOwn) {
   EXPECT_EQ(AttemptsLeft, 5);  // at the second attempt
   CloseLink();
 }
+
+// What comes ahead of the echo of the first attempt: bytes that cannot
+// begin the frame sent are skipped, one frame's length at most, and the
+// attempt goes on to its reply; more than that, or an echo that differs,
+// fails the attempt, and the next one (answered plainly) gets the reply. An
+// echo that differs while a valid reply follows is told to the listener.
+TEST(StaleInputTest, BytesAheadOfTheEchoAreSkippedUpToOneFrame) {
+  const Frame request = {0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xAA, 0xBD};  // version read
+  const Frame reply = ValidReply(0x00, {0x03, 0x01, 0, 0, 0, 0, 0, 0});
+  const std::vector<uint8_t> echo(request.begin(), request.end());
+  auto join = [](std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  std::vector<uint8_t> altered = echo;
+  altered[5] ^= 0x01;
+  const struct {
+    const char* name;
+    std::vector<uint8_t> ahead;  // what the first attempt gets before its echo ...
+    bool echoFollows;            // ... and whether its own echo follows
+    int attemptsLeft;            // when the reply is taken
+    bool echoDiffered;
+  } cases[] = {
+      {"three bytes of noise", {0x7E, 0x00, 0x55}, true, 6, false},
+      {"a late reply", std::vector<uint8_t>(reply.begin(), reply.end()), true, 6, false},
+      {"the frame's first bytes", {0x13, 0x00, 0x00, 0x00}, true, 6, false},
+      {"twelve bytes of noise", std::vector<uint8_t>(12, 0x7E), true, 5, false},
+      {"an echo with one bit changed", altered, false, 5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedInteraction ui;
+    PseudoTerminal recorder;
+    ASSERT_TRUE(recorder.ok());
+    ASSERT_TRUE(OpenLinkOn(recorder.slavePath()));
+    struct : EchoMismatchListener {
+      int told = 0;
+      void EchoDiffered() override { ++told; }
+    } listener;
+    SetEchoMismatchListener(&listener);
+    const int attempts = MaxAttempts + 1 - c.attemptsLeft;
+    std::thread device([&] {
+      for (int attempt = 0; attempt < attempts; ++attempt) {
+        std::vector<uint8_t> command;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (command.size() < request.size() && std::chrono::steady_clock::now() < deadline) {
+          const auto got = recorder.Read(request.size() - command.size(), 100);
+          command.insert(command.end(), got.begin(), got.end());
+        }
+        const std::vector<uint8_t> line =
+            attempt == 0 ? join(c.echoFollows ? join(c.ahead, command) : c.ahead, {reply.begin(), reply.end()})
+                         : join(command, {reply.begin(), reply.end()});
+        recorder.Write(line);
+      }
+    });
+    uint16_t version = 0;
+    EXPECT_TRUE(ReadVersion(version));
+    device.join();
+    CloseLink();
+    SetEchoMismatchListener(nullptr);
+    EXPECT_EQ(version, 0x0103);
+    EXPECT_EQ(AttemptsLeft, c.attemptsLeft);
+    EXPECT_EQ(listener.told, c.echoDiffered ? 1 : 0);
+  }
+}
