@@ -99,7 +99,9 @@ void ExpectEveryEchoOfItsOwnFrame(const std::vector<std::string>& entries) {
   std::string sent;
   for (const std::string& entry : entries) {
     if (entry.rfind("send ", 0) == 0) sent = entry.substr(entry.find_first_not_of(' ', 5));
-    if (entry.rfind("echo ", 0) == 0) EXPECT_EQ(entry.substr(entry.find_first_not_of(' ', 5)), sent);
+    if (entry.rfind("echo ", 0) == 0) {
+      EXPECT_EQ(entry.substr(entry.find_first_not_of(' ', 5)), sent);
+    }
     EXPECT_NE(entry, "no echo");
   }
 }
@@ -130,7 +132,9 @@ TEST_F(LateReplyTest, NeverLocksTheRetriesNorAnswersTheNextCommand) {
     simulator.SetFaults(c.faults);
     uint8_t block[8] = {};
     const bool first = ReadBlock(msStorage, 4088, block);
-    if (first) EXPECT_EQ(std::vector<uint8_t>(block, block + 8), Storage(4088, 8));
+    if (first) {
+      EXPECT_EQ(std::vector<uint8_t>(block, block + 8), Storage(4088, 8));
+    }
     simulator.SetFaults({});
     EXPECT_TRUE(ReadBlock(msStorage, 4096, block));
     EXPECT_EQ(AttemptsLeft, 6);
