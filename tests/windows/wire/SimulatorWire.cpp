@@ -5,7 +5,7 @@
 void PutFaults(WireWriter& out, const sim::Faults& f) {
   out.Bool(f.noEcho).Bool(f.silence).Bool(f.shortReply).I32(f.badChecksumEvery).Bool(f.wrongMarker);
   out.I32(f.failSpace).I32(f.failAddress).I32(f.replyDelayMs).I32(f.failFirstAttempts);
-  out.Bool(f.noiseBetweenFrames);
+  out.Bool(f.noiseBetweenFrames).Bool(f.alteredEcho).I32(f.lateReplies);
 }
 
 sim::Faults GetFaults(WireReader& in) {
@@ -20,6 +20,8 @@ sim::Faults GetFaults(WireReader& in) {
   f.replyDelayMs = in.I32();
   f.failFirstAttempts = in.I32();
   f.noiseBetweenFrames = in.Bool();
+  f.alteredEcho = in.Bool();
+  f.lateReplies = in.I32();
   return f;
 }
 
