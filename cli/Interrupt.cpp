@@ -22,8 +22,8 @@ void Catch(int signal) { std::signal(signal, NoteInterrupt); }
 void Release(int signal) { std::signal(signal, SIG_DFL); }
 constexpr int EndingSignals[] = {SIGINT, SIGTERM};
 #else
-// What ends a command as Ctrl+C does: the terminal closed (SIGHUP), Ctrl+\
-// (SIGQUIT), a kill, and a write to a closed pipe (SIGPIPE, which the write
+// What ends a command as Ctrl+C does: the terminal closed (SIGHUP),
+// Ctrl+Backslash (SIGQUIT), a kill, and a write to a closed pipe (SIGPIPE, which the write
 // then reports as its error).
 constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 

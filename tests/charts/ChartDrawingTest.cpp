@@ -111,9 +111,12 @@ TEST(ChartDrawing, BarsInDepthLieWhereTheirFacesAndNumbersSay) {
   for (const ChartText& text : texts) {
     const double value = text.text.toDouble();
     const double level = place.mapping.YPixel(value);
-    if (text.role == ChartText::Role::LeftNumber) EXPECT_NEAR(text.box.center().y(), level, 0.5) << value;
-    if (text.role == ChartText::Role::RightNumber)
+    if (text.role == ChartText::Role::LeftNumber) {
+      EXPECT_NEAR(text.box.center().y(), level, 0.5) << value;
+    }
+    if (text.role == ChartText::Role::RightNumber) {
       EXPECT_NEAR(text.box.center().y(), level - place.depth, 0.5) << value;
+    }
     if (text.role == ChartText::Role::ValueMark) marks.push_back(text.box.center().x());
   }
   ASSERT_EQ(marks.size(), chart.values.size());
