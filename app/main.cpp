@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "CommandLineWords.h"
 #include "DemoScreenshots.h"
 #include "Interaction.h"
 #include "OfflineMode.h"
@@ -84,8 +85,12 @@ int main(int argc, char** argv) {
   const QuietLocaleFallback quietLocaleFallback;
   // The options are read before any window system is needed: --help works
   // on a terminal without a display.
+#ifdef _WIN32
+  const std::vector<std::string> arguments = WideCommandLineWords();
+#else
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+#endif
   const StartOptions options = ParseStartOptions(arguments);
   if (options.action != StartOptions::Action::Recorder && options.action != StartOptions::Action::File) {
     // Help, version or a refusal, in the user's language: read once more

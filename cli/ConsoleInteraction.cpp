@@ -8,10 +8,12 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #define K7_ISATTY _isatty
 #define K7_FILENO _fileno
 #else
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #define K7_ISATTY isatty
 #define K7_FILENO fileno
@@ -46,6 +48,18 @@ void WaitForAnswerOrInterrupt() {
 bool InputIsTerminal() { return K7_ISATTY(K7_FILENO(stdin)) != 0; }
 bool OutputIsTerminal() { return K7_ISATTY(K7_FILENO(stdout)) != 0; }
 bool ErrorIsTerminal() { return K7_ISATTY(K7_FILENO(stderr)) != 0; }
+
+int ErrorTerminalColumns() {
+#ifdef _WIN32
+  CONSOLE_SCREEN_BUFFER_INFO console{};
+  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &console)) return 0;
+  return console.srWindow.Right - console.srWindow.Left + 1;
+#else
+  winsize size{};
+  if (ioctl(K7_FILENO(stderr), TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
+#endif
+}
 
 ConsoleInteraction::ConsoleInteraction(bool assumeYes) : assumeYes_(assumeYes) { SetInteraction(this); }
 

@@ -54,3 +54,5 @@ class ConsoleInteraction : public Interaction {
 bool InputIsTerminal();
 bool OutputIsTerminal();
 bool ErrorIsTerminal();
+// The width of the terminal standard error is on, 0 when it does not say.
+int ErrorTerminalColumns();

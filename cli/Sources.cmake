@@ -3,6 +3,7 @@
 set(K7_CLI_SOURCES
   CommandLine.cpp
   ConsoleInteraction.cpp
+  ConsoleOutput.cpp
   ConsoleProgress.cpp
   DamageLines.cpp
   DutyReportText.cpp

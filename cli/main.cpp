@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "ConsoleOutput.h"
 #include "ExitCodes.h"
 #include "Interrupt.h"
 #include "PrintCommand.h"
@@ -19,11 +20,15 @@
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-  SetConsoleOutputCP(CP_UTF8);
+  SetConsoleOutputCP(CP_UTF8);           // for what Qt itself writes
   _setmode(_fileno(stdout), _O_BINARY);  // the CSV's CR LF stays as written
 #endif
+  InstallConsoleOutput();
   const QuietLocaleFallback quietLocaleFallback;
   // Only print draws; every other command keeps to the core application.
+  // The command's name is plain ASCII, so the narrow words serve to tell
+  // which; the words themselves come from QCoreApplication::arguments(),
+  // which on Windows reads the wide command line (argv is never changed).
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const std::unique_ptr<QCoreApplication> app =

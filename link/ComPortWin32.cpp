@@ -127,15 +127,28 @@ ComOpenResult Win32Port::Open(const std::string& name, int32_t baud) {
 // outlives it.
 void ComReleaseAtExit() {}
 
+// The system's text for an error, in the user's own display language (a
+// Russian Windows says it in Russian), as UTF-8; English only where the
+// system has no text in that language.
 std::string ComSystemErrorText(int systemError) {
   if (systemError == 0) return {};
-  char* text = nullptr;
-  const DWORD length =
-      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, static_cast<DWORD>(systemError), MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT),
-                     reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string result = length && text ? std::string(text, length) : "error " + std::to_string(systemError);
-  if (text) LocalFree(text);
+  const auto systemText = [systemError](WORD language) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(systemError), language, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string utf8;
+    if (length && text) {
+      const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+      utf8.resize(static_cast<std::size_t>(size));
+      WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(), size, nullptr, nullptr);
+    }
+    if (text) LocalFree(text);
+    return utf8;
+  };
+  std::string result = systemText(MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT));
+  if (result.empty()) result = systemText(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+  if (result.empty()) result = "error " + std::to_string(systemError);
   while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == '.')) {
     result.pop_back();
   }

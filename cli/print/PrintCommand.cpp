@@ -129,6 +129,14 @@ int PrintSettingsRecord(const PrintRequest& request) {
 }
 
 std::unique_ptr<QCoreApplication> MakeDrawingApplication(int& argc, char** argv) {
+  previousHandler = qInstallMessageHandler(DropRuntimeFolderNote);
+#ifdef _WIN32
+  // Windows: Qt reads the words from the wide command line only while argv
+  // is the one main() was given, so the platform comes from the
+  // environment (this process's alone) and argv stays as it is.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  return std::make_unique<QGuiApplication>(argc, argv);
+#else
   // The offscreen platform is asked for on the application's own command
   // line, ahead of the user's words, rather than through the environment.
   // The application keeps pointers into these for as long as it runs.
@@ -140,6 +148,6 @@ std::unique_ptr<QCoreApplication> MakeDrawingApplication(int& argc, char** argv)
   words.push_back(nullptr);
   static int count;
   count = static_cast<int>(words.size()) - 1;
-  previousHandler = qInstallMessageHandler(DropRuntimeFolderNote);
   return std::make_unique<QGuiApplication>(count, words.data());
+#endif
 }
