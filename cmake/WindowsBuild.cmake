@@ -9,3 +9,8 @@ if(KAMEYA7_LONG_DOUBLE_SIZE LESS 10)
                   "computations run in double precision instead of 80-bit extended. "
                   "Use a MinGW-w64 kit for the full precision.")
 endif()
+
+# The programs' icons, version and manifest go in through the resource
+# compiler (windres with mingw-w64).
+enable_language(RC)
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)

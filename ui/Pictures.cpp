@@ -95,16 +95,41 @@ QPixmap AboutPicture(const QSize& size) {
   return picture;
 }
 
+QImage ProgramIconImage(int side) {
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(QColor(0x30, 0x60, 0xA0));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  DrawCrane(p, QRectF(side * 0.08, side * 0.08, side * 0.84, side * 0.88), QColor(0xFF, 0xC0, 0x20));
+  return image;
+}
+
+QImage FileIconImage(int side, const QColor& band) {
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal s = side, edge = std::max<qreal>(1.0, s / 32.0);
+  const qreal left = s * 0.14, right = s * 0.86, top = s * 0.03, bottom = s * 0.97, fold = s * 0.22;
+  QPainterPath page;
+  page.moveTo(left, top);
+  page.lineTo(right - fold, top);
+  page.lineTo(right, top + fold);
+  page.lineTo(right, bottom);
+  page.lineTo(left, bottom);
+  page.closeSubpath();
+  p.setPen(QPen(QColor(0x50, 0x50, 0x50), edge));
+  p.setBrush(QColor(0xFA, 0xFA, 0xF4));
+  p.drawPath(page);
+  p.setBrush(QColor(0xD8, 0xD8, 0xD0));
+  p.drawPolygon(QPolygonF({QPointF(right - fold, top), QPointF(right - fold, top + fold), QPointF(right, top + fold)}));
+  p.fillRect(QRectF(left + edge / 2, s * 0.74, right - left - edge, bottom - s * 0.74 - edge / 2), band);
+  DrawCrane(p, QRectF(s * 0.20, s * 0.16, s * 0.60, s * 0.56), QColor(0xC0, 0x80, 0x10));
+  return image;
+}
+
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int side : {16, 32, 48, 64}) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(QColor(0x30, 0x60, 0xA0));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawCrane(p, QRectF(side * 0.08, side * 0.08, side * 0.84, side * 0.88), QColor(0xFF, 0xC0, 0x20));
-    p.end();
-    icon.addPixmap(pixmap);
-  }
+  for (int side : IconSides) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(side)));
   return icon;
 }

@@ -1,0 +1,35 @@
+# The Windows resources of a program (packaging/windows/kameya7.rc.in): the
+# icon drawn for the project, a VERSIONINFO with the project's version, and
+# the manifest. kameya7.exe also carries the .krn and .nkp files' icons.
+#   kameya7_windows_resources(TARGET DESCRIPTION "..." [FILE_ICONS])
+set(K7_WINDOWS_PACKAGING ${CMAKE_CURRENT_LIST_DIR}/../packaging/windows)
+
+function(kameya7_windows_resources target)
+  cmake_parse_arguments(arg "FILE_ICONS" "DESCRIPTION" "" ${ARGN})
+  set(K7_RC_NAME ${target})
+  set(K7_RC_FILE ${target}.exe)
+  set(K7_RC_DESCRIPTION "${arg_DESCRIPTION}")
+  set(K7_RC_COMPANY "kameya7 developers")
+  set(K7_RC_COPYRIGHT "© 2026 kameya7 developers, GPL 3 or later")
+  set(K7_RC_ICONS ${K7_WINDOWS_PACKAGING})
+  set(K7_RC_FILE_ICONS "")
+  if(arg_FILE_ICONS)
+    set(K7_RC_FILE_ICONS "2 ICON \"${K7_WINDOWS_PACKAGING}/kameya7-krn.ico\"\n3 ICON \"${K7_WINDOWS_PACKAGING}/kameya7-nkp.ico\"")
+  endif()
+  set(major ${PROJECT_VERSION_MAJOR})
+  set(minor ${PROJECT_VERSION_MINOR})
+  set(patch 0)
+  if(PROJECT_VERSION_PATCH)
+    set(patch ${PROJECT_VERSION_PATCH})
+  endif()
+  set(K7_RC_VERSION4 "${major}.${minor}.${patch}.0")
+  set(K7_RC_VERSION_COMMAS "${major},${minor},${patch},0")
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}-resources)
+  set(K7_RC_MANIFEST ${out}/${target}.manifest)
+  configure_file(${K7_WINDOWS_PACKAGING}/kameya7.manifest.in ${K7_RC_MANIFEST} @ONLY)
+  configure_file(${K7_WINDOWS_PACKAGING}/kameya7.rc.in ${out}/${target}.rc @ONLY)
+  target_sources(${target} PRIVATE ${out}/${target}.rc)
+  set_property(SOURCE ${out}/${target}.rc APPEND PROPERTY OBJECT_DEPENDS
+    ${K7_RC_MANIFEST} ${K7_WINDOWS_PACKAGING}/kameya7.ico ${K7_WINDOWS_PACKAGING}/kameya7-krn.ico
+    ${K7_WINDOWS_PACKAGING}/kameya7-nkp.ico)
+endfunction()
