@@ -38,8 +38,8 @@ QByteArray IconFile(const std::vector<QImage>& images) {
     // 256 is written as 0: the byte holds 1 to 255.
     out.append(static_cast<char>(images[i].width() >= 256 ? 0 : images[i].width()));
     out.append(static_cast<char>(images[i].height() >= 256 ? 0 : images[i].height()));
-    out.append('\0');  // no palette
-    out.append('\0');  // reserved
+    out.append('\0');   // no palette
+    out.append('\0');   // reserved
     Append16(out, 1);   // colour planes
     Append16(out, 32);  // bits per pixel
     Append32(out, static_cast<quint32>(pngs[i].size()));
