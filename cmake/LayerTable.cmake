@@ -9,7 +9,7 @@
 #   kameya7_layer(k7_new PUBLIC k7_base PRIVATE k7_files)
 # then `cmake -DWRITE=ON -P cmake/LayerCheck.cmake` rewrites the table in
 # docs/design.md.
-kameya7_layer(k7_base)
+kameya7_layer(k7_base PRIVATE shell32)
 kameya7_layer(k7_files PRIVATE k7_base)
 kameya7_layer(k7_link PRIVATE k7_base setupapi)
 # The protocol trace is a file like any other: opened through the file
@@ -33,3 +33,4 @@ kameya7_layer(k7_cli PUBLIC k7_settings_commands k7_settings_storage k7_protocol
   PRIVATE k7_texts k7_settings k7_files k7_link)
 kameya7_layer(k7_cli_print PUBLIC k7_cli PRIVATE k7_record k7_settings k7_files Qt6::Gui)
 kameya7_layer(kameya7-cli PRIVATE k7_cli k7_cli_print k7_texts)
+kameya7_layer(kameya7-icons PRIVATE k7_ui Qt6::Gui)
