@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -196,8 +197,10 @@ void TSpinExtEdit::LayoutSpinButton() {
   const int buttonHeight = height() - 3;
   const int buttonWidth = buttonHeight / 2;
   spinButton_->setGeometry(width() - buttonWidth - 3, 0, buttonWidth, buttonHeight);
-  // Keep typed text clear of the button.
-  setTextMargins(0, 0, buttonWidth + 3, 0);
+  // Keep typed text clear of the button: the margin counts from the inside
+  // of the frame, and the edit keeps its own 2 pixels before the margin.
+  const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+  setTextMargins(0, 0, std::max(0, buttonWidth + 3 - frame), 0);
   spinButton_->raise();
   update();
 }

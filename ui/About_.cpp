@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Fonts.h"
 #include "Pictures.h"
 #include "Placement.h"
 #include "Pribor_Fun.h"
@@ -22,10 +23,7 @@ TAbout_Form::TAbout_Form(QWidget* parent)
   Image1->setGeometry(0, 0, width(), height());
   Image1->setPixmap(AboutPicture(size()));
 
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(24);
-  font.setBold(true);
-  Label1->setFont(font);
+  Label1->setFont(WindowFont(24, true));
   Label1->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
   Label1->setGeometry(8, 144, 319, 29);
 

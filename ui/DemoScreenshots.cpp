@@ -21,6 +21,7 @@
 #include "MaxVesView_.h"
 #include "MaxVes_.h"
 #include "OP_Name_.h"
+#include "PictureChecks.h"
 #include "Progress_.h"
 #include "Sensor_.h"
 #include "StorageFile_.h"
@@ -37,6 +38,15 @@ void Save(QWidget* window, const QString& folder, const QString& name) {
   if (window->grab().save(path)) std::printf("%s\n", QDir::toNativeSeparators(path).toLocal8Bit().constData());
   else std::fprintf(stderr, "cannot save %s\n", path.toLocal8Bit().constData());
   std::fflush(stdout);
+}
+
+// fonts.txt and fit.txt, for the program's lifetime.
+std::unique_ptr<PictureChecks> checks;
+
+// A window of the program's: saved, its fit and fonts recorded.
+void SaveWindow(QWidget* window, const QString& folder, const QString& name) {
+  Save(window, folder, name);
+  checks->Check(window, name);
 }
 
 // Saves and answers any message box that would otherwise wait for a user.
@@ -56,7 +66,8 @@ void AnswerMessageBoxes(const QString& folder) {
 
 void ShowAbout(const QString& folder) {
   QTimer::singleShot(500, About_Form, [folder] {
-    Save(About_Form, folder, QStringLiteral("about.png"));
+    SaveWindow(About_Form, folder, QStringLiteral("about.png"));
+    checks->WriteFonts();
     About_Form->accept();
     QCoreApplication::exit(0);
   });
@@ -134,7 +145,7 @@ void ShowWindowsFrom(std::size_t index, const QString& folder) {
   shown.show();
   QTimer::singleShot(WindowShownMs, Form1, [index, folder] {
     const ShownWindow& current = Windows[index];
-    Save(current.window(), folder, QString::fromLatin1(current.file));
+    SaveWindow(current.window(), folder, QString::fromLatin1(current.file));
     current.hide();
     ShowWindowsFrom(index + 1, folder);
   });
@@ -144,14 +155,15 @@ void ShowWindowsFrom(std::size_t index, const QString& folder) {
 
 void InstallDemoScreenshots(const QString& folder) {
   QDir().mkpath(folder);
+  checks = std::make_unique<PictureChecks>(folder);
   AnswerMessageBoxes(folder);
   QObject::connect(Find_Form, &TFind_Form::Logged, Find_Form, [folder](const QString& line) {
-    if (line.contains(QStringLiteral("ПРИБОР ПОДКЛЮЧЕН"))) Save(Find_Form, folder, QStringLiteral("search.png"));
+    if (line.contains(QStringLiteral("ПРИБОР ПОДКЛЮЧЕН"))) SaveWindow(Find_Form, folder, QStringLiteral("search.png"));
   });
   QObject::connect(Form1, &TForm1::PanelUnfolded, Form1, [folder] {
     // One clock tick later the panel shows the recorder's time.
     QTimer::singleShot(1500, Form1, [folder] {
-      Save(Form1, folder, QStringLiteral("main.png"));
+      SaveWindow(Form1, folder, QStringLiteral("main.png"));
       if (qEnvironmentVariable("KAMEYA7_SCREENSHOTS_ALL") == QLatin1String("1")) ShowWindowsFrom(0, folder);
       else ShowAbout(folder);
     });

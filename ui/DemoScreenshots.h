@@ -6,7 +6,8 @@
 // saves every one of the eighteen windows in turn, with the live values of
 // the recorder, before the About window. A message box that shows up
 // meanwhile is saved and answered with its default button, so the mode never
-// waits for a user.
+// waits for a user. Beside the pictures it writes fonts.txt and fit.txt
+// (PictureChecks.h).
 #include <QString>
 
 // Call after CreateWindows and before the main window is shown.

@@ -1,62 +1,134 @@
 #include "Fonts.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QStringList>
+#include <QFontMetrics>
 
 namespace {
 
-// The windows' font: MS Sans Serif 8 points, 11 pixels high at 96 dpi.
+// The windows' font: 8 points, 11 pixels high at 96 dpi; Qt scales pixel
+// sizes with the screen.
 constexpr int WindowFontPixels = 11;
+constexpr int GridReportPixels = 11;
+// Fixedsys' character cell is 8 × 15 pixels: Courier New's advance is
+// 0.6 em, 8 pixels at 13 (rounded) or 14 pixels; the nearest to 13 wins.
+constexpr int FixedsysAdvance = 8;
+constexpr int FixedsysSizes[] = {13, 14, 12, 15, 11};
 
+// In the order they are tried. On Windows: MS Sans Serif's outline cut
+// (Microsoft Sans Serif, with Cyrillic on every Windows) before Arial, whose
+// widths are close; Courier New, then the other monospaced faces Windows
+// ships. Elsewhere: the faces with the same metrics as Arial and Courier New.
 #ifdef Q_OS_WIN
-// Windows has the fonts themselves. MS Sans Serif is a bitmap font of a few
-// sizes; Microsoft Sans Serif, its outline cut with the same widths, stands
-// in where a size or a scaled screen has no bitmap. Fixedsys comes in one
-// size, 9 points: 8 × 15 pixel cells.
-constexpr int FixedsysPoints = 9;
-
-void InstallSubstitutes() {
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Microsoft Sans Serif")});
-}
-
-void SizeFixedsys(QFont& font) { font.setPointSize(FixedsysPoints); }
+const char* const SansFamilies[] = {"Microsoft Sans Serif", "Arial", "Tahoma"};
+const char* const MonoFamilies[] = {"Courier New", "Lucida Console", "Consolas"};
 #else
-// Fixedsys' character cell is 8 × 15 pixels; Liberation Mono of 13 pixels
-// advances 8 pixels a character.
-constexpr int FixedsysPixels = 13;
+const char* const SansFamilies[] = {"Liberation Sans", "Arimo", "DejaVu Sans"};
+const char* const MonoFamilies[] = {"Liberation Mono", "Cousine", "DejaVu Sans Mono"};
+#endif
 
-// Liberation Sans has Arial's widths, Liberation Mono Courier New's; MS
-// Sans Serif's texts take about the room of Arial's.
-void InstallSubstitutes() {
-  const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
-  const QStringList mono{QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")};
-  for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Arial"})
-    QFont::insertSubstitutions(QString::fromLatin1(name), sans);
-  for (const char* name : {"Courier New", "Fixedsys"}) QFont::insertSubstitutions(QString::fromLatin1(name), mono);
+QString ResolvedFamily(const QString& family) {
+  QFont font(family);
+  font.setPixelSize(WindowFontPixels);
+  return QFontInfo(font).family();
 }
 
-void SizeFixedsys(QFont& font) { font.setPixelSize(FixedsysPixels); }
-#endif
+bool HoldsCyrillic(const QString& family) {
+  return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+}
+
+// Installed, and what it resolves to is an outline font with Cyrillic.
+bool Usable(const QString& family) {
+  if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return false;
+  const QString resolved = ResolvedFamily(family);
+  return QFontDatabase::isSmoothlyScalable(resolved) && HoldsCyrillic(resolved);
+}
+
+// The first usable family of the list; else the system's own font of that
+// kind when it has Cyrillic; else the list's first, whatever it resolves to.
+template <std::size_t N>
+QString FirstUsable(const char* const (&families)[N], QFontDatabase::SystemFont kind) {
+  for (const char* family : families)
+    if (Usable(QString::fromLatin1(family))) return QString::fromLatin1(family);
+  const QString system = QFontInfo(QFontDatabase::systemFont(kind)).family();
+  if (QFontDatabase::isSmoothlyScalable(system) && HoldsCyrillic(system)) return system;
+  return QString::fromLatin1(families[0]);
+}
+
+int FixedsysPixels(const QString& family) {
+  for (int pixels : FixedsysSizes) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(QLatin1Char('0')) == FixedsysAdvance) return pixels;
+  }
+  return FixedsysSizes[0];
+}
+
+struct DesignFamilies {
+  QString sans;
+  QString mono;
+  int fixedsysPixels;
+};
+
+// Chosen once, on first use (an application object must exist).
+const DesignFamilies& Families() {
+  static const DesignFamilies families = [] {
+    DesignFamilies chosen;
+    chosen.sans = FirstUsable(SansFamilies, QFontDatabase::GeneralFont);
+    chosen.mono = FirstUsable(MonoFamilies, QFontDatabase::FixedFont);
+    chosen.fixedsysPixels = FixedsysPixels(chosen.mono);
+    return chosen;
+  }();
+  return families;
+}
+
+QString AskedSize(const QFont& font) {
+  if (font.pixelSize() > 0) return QStringLiteral("%1px").arg(font.pixelSize());
+  return QStringLiteral("%1pt").arg(font.pointSizeF());
+}
+
+QString YesNo(bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); }
 
 }  // namespace
 
-// Not the desktop's font (Segoe UI 9 points on Windows, wider than MS Sans
-// Serif): the layouts leave room for the font they were drawn with.
-void UseDesignFonts() {
-  InstallSubstitutes();
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(WindowFontPixels);
-  QApplication::setFont(font);
+// Not the desktop's font (Segoe UI 9 points on Windows, wider): the layouts
+// leave room for the font they were drawn with.
+void UseDesignFonts() { QApplication::setFont(WindowFont(WindowFontPixels)); }
+
+QFont WindowFont(int pixels, bool bold) {
+  QFont font(Families().sans);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
 }
 
-QFont FixedsysFont() {
-  QFont font(QStringLiteral("Fixedsys"));
+QFont GridFont(int pixels) {
+  QFont font(Families().mono);
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
-  SizeFixedsys(font);
-  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPixelSize(pixels);
   return font;
+}
+
+QFont FixedsysFont() { return GridFont(Families().fixedsysPixels); }
+
+QString FontReportLine(const QString& role, const QFont& font) {
+  const QFontInfo info(font);
+  QString line =
+      QStringLiteral("%1: asked \"%2\" %3%4, resolved \"%5\" %6px%7")
+          .arg(role, font.family(), AskedSize(font), font.bold() ? QStringLiteral(" bold") : QString(), info.family())
+          .arg(info.pixelSize())
+          .arg(info.bold() ? QStringLiteral(" bold") : QString());
+  if (info.fixedPitch())
+    line += QStringLiteral(", advance %1px").arg(QFontMetrics(font).horizontalAdvance(QLatin1Char('0')));
+  return line + QStringLiteral(", scalable=%1, cyrillic=%2")
+                    .arg(YesNo(QFontDatabase::isSmoothlyScalable(info.family())), YesNo(HoldsCyrillic(info.family())));
+}
+
+std::vector<std::pair<QString, QFont>> DesignFonts() {
+  return {{QStringLiteral("window"), WindowFont(WindowFontPixels)},
+          {QStringLiteral("window bold"), WindowFont(WindowFontPixels, true)},
+          {QStringLiteral("grid"), GridFont(GridReportPixels)},
+          {QStringLiteral("fixedsys"), FixedsysFont()}};
 }

@@ -15,6 +15,7 @@
 #include "AddressMap.h"
 #include "BarChartView.h"
 #include "DateTimeText.h"
+#include "Fonts.h"
 #include "GridText.h"
 #include "Interaction.h"
 #include "Placement.h"
@@ -148,9 +149,7 @@ void TGist_Form::BuildLogPage() {
   PageControl1->addTab(TabSheet2, QStringLiteral("Оперативная информация"));
   StringGrid1 = new QTableWidget(1, LogColumnCount, TabSheet2);
   StringGrid1->setGeometry(GridRect);
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(GridFontPixels);
+  const QFont font = GridFont(GridFontPixels);
   StringGrid1->setFont(font);
   StringGrid1->horizontalHeader()->setFont(font);
   StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

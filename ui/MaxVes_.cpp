@@ -13,6 +13,7 @@
 #include "AddressMap.h"
 #include "CapacityTable.h"
 #include "Cp1251.h"
+#include "Fonts.h"
 #include "GridText.h"
 #include "Placement.h"
 #include "SettingsImage.h"
@@ -131,10 +132,7 @@ void TMaxVes_Form::BuildGrid() {
     StringGrid1->setColumnWidth(c, ColumnWidths[static_cast<std::size_t>(c)]);
     width += ColumnWidths[static_cast<std::size_t>(c)];
   }
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(11);
-  StringGrid1->setFont(font);
+  StringGrid1->setFont(GridFont(11));
   StringGrid1->setShowGrid(true);
   StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "Fonts.h"
 #include "Placement.h"
 
 TProgress_Form::TProgress_Form(QWidget* parent)
@@ -16,10 +17,7 @@ TProgress_Form::TProgress_Form(QWidget* parent)
   setWindowTitle(QStringLiteral("Progress_Form"));
   resize(311, 50);
 
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(19);
-  font.setBold(true);
-  Label1->setFont(font);
+  Label1->setFont(WindowFont(19, true));
   Label1->setStyleSheet(QStringLiteral("color: red;"));
   Label1->setGeometry(108, 4, 86, 24);
 

@@ -25,6 +25,7 @@ set(K7_UI_SOURCES
   MaxVes_.cpp
   OP_Name_.cpp
   OfflineMode.cpp
+  PictureChecks.cpp
   Pictures.cpp
   Placement.cpp
   SettingsComparisonText.cpp
@@ -45,4 +46,5 @@ set(K7_UI_SOURCES
   Unit1.cpp
   Ves_.cpp
   Vylet_.cpp
+  WindowFit.cpp
   Windows.cpp)

@@ -2,7 +2,8 @@
 // and no two controls on top of each other, in all eighteen windows, with
 // realistic values from the simulated recorder and with the widest values
 // the windows accept, under the C and the Russian locale; the window titles
-// exactly the captions; plain message boxes without an icon.
+// exactly the captions; plain message boxes without an icon. What fits is
+// WindowFit's rule, which the picture mode applies on Windows too.
 //
 // KAMEYA7_FIT_PICTURES=DIR saves a picture of every window and value set.
 #include <QAbstractButton>
@@ -69,202 +70,14 @@
 #include "Unit1.h"
 #include "Ves_.h"
 #include "Vylet_.h"
+#include "WindowFit.h"
 #include "Windows.h"
 
 namespace {
 
 enum class Values { Realistic, Widest };
 
-// ---- What is checked ---------------------------------------------------------------
-
-QString Name(const QWidget* w) {
-  QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-  if (const auto* label = qobject_cast<const QLabel*>(w)) name += QStringLiteral(" «%1»").arg(label->text());
-  else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-    name += QStringLiteral(" «%1»").arg(button->text());
-  else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) name += QStringLiteral(" «%1»").arg(edit->text());
-  else if (const auto* box = qobject_cast<const QGroupBox*>(w)) name += QStringLiteral(" «%1»").arg(box->title());
-  return name;
-}
-
 int Advance(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
-
-// Inside a grid or a scroll area Qt lays out its own parts.
-bool InsideCompositeWidget(const QWidget* w, const QWidget* window) {
-  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-    if (qobject_cast<const QAbstractScrollArea*>(p) || p->inherits("QTabBar")) return true;
-  return w->inherits("QTabBar") || w->inherits("QScrollBar") || w->inherits("QMenuBar");
-}
-
-// The part of the widget its parents let be seen, in its own coordinates.
-QRect VisiblePart(const QWidget* w, const QWidget* window) {
-  QRect visible = w->rect();
-  QPoint offset(0, 0);
-  for (const QWidget* child = w; child != window && child->parentWidget(); child = child->parentWidget()) {
-    offset += child->pos();
-    visible &= child->parentWidget()->rect().translated(-offset);
-  }
-  return visible;
-}
-
-void CheckLabel(const QLabel* label, const QRect& room, QStringList& faults) {
-  if (label->text().isEmpty() || label->pixmap().toImage().width() > 0) return;
-  const QRect inner = room.marginsRemoved(QMargins(label->margin(), label->margin(), label->margin(), label->margin()))
-                          .intersected(label->contentsRect());
-  const QFontMetrics fm(label->font());
-  if (label->wordWrap()) {
-    for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-      if (fm.horizontalAdvance(word) > inner.width())
-        faults << QStringLiteral("%1: the word «%2» is wider than the label").arg(Name(label), word);
-    const QRect needed = fm.boundingRect(QRect(0, 0, inner.width(), 10000), Qt::TextWordWrap, label->text());
-    if (needed.height() > inner.height() + 1)
-      faults << QStringLiteral("%1: needs %2 px of height, has %3")
-                    .arg(Name(label))
-                    .arg(needed.height())
-                    .arg(inner.height());
-    return;
-  }
-  const QStringList lines = label->text().split(QLatin1Char('\n'));
-  for (const QString& line : lines)
-    if (fm.horizontalAdvance(line) > inner.width())
-      faults << QStringLiteral("%1: %2 px of text in %3 px")
-                    .arg(Name(label))
-                    .arg(fm.horizontalAdvance(line))
-                    .arg(inner.width());
-  if (fm.height() * lines.size() > inner.height() + 1)
-    faults << QStringLiteral("%1: %2 px high text in %3 px")
-                  .arg(Name(label))
-                  .arg(fm.height() * lines.size())
-                  .arg(inner.height());
-}
-
-void CheckLineEdit(const QLineEdit* edit, const QRect& room, QStringList& faults) {
-  QStyleOptionFrame option;
-  option.initFrom(edit);
-  option.rect = edit->rect();
-  option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-  QRect inner = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-  inner = inner.marginsRemoved(edit->textMargins()).intersected(room);
-  inner.adjust(2, 1, -2, -1);  // the edit's own margin around its text
-  const QFontMetrics fm(edit->font());
-  const int width = fm.horizontalAdvance(edit->text());
-  if (width > inner.width()) {
-    // Free text longer than its edit shows its beginning; numbers show whole.
-    if (qobject_cast<const TExtEdit*>(edit) || edit->cursorPosition() != 0)
-      faults << QStringLiteral("%1: %2 px of text in %3 px").arg(Name(edit)).arg(width).arg(inner.width());
-  }
-  if (fm.ascent() + fm.descent() > inner.height() + 2)
-    faults << QStringLiteral("%1: %2 px high text in %3 px").arg(Name(edit)).arg(fm.height()).arg(inner.height());
-}
-
-void CheckButton(const QAbstractButton* button, const QRect& room, QStringList& faults) {
-  const QFontMetrics fm(button->font());
-  QString text = button->text();
-  text.remove(QLatin1Char('&'));
-  int needed = fm.horizontalAdvance(text);
-  if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
-    needed = button->sizeHint().width();
-  else needed += 4;  // the frame and a pixel each side
-  if (needed > room.width())
-    faults << QStringLiteral("%1: needs %2 px, has %3").arg(Name(button)).arg(needed).arg(room.width());
-  if (fm.height() > room.height())
-    faults << QStringLiteral("%1: %2 px high text in %3 px").arg(Name(button)).arg(fm.height()).arg(room.height());
-}
-
-void CheckGroupBox(const QGroupBox* box, const QRect& room, QStringList& faults) {
-  const int needed = Advance(box->font(), box->title()) + 16;  // the frame's indent on both sides
-  if (!box->title().isEmpty() && needed > room.width())
-    faults << QStringLiteral("%1: title needs %2 px, has %3").arg(Name(box)).arg(needed).arg(room.width());
-}
-
-void CheckTable(const QTableWidget* grid, QStringList& faults) {
-  // Cells drawn as a string grid draws them, or with Qt's margins.
-  const bool gridText = dynamic_cast<const TGridTextDelegate*>(grid->itemDelegate()) != nullptr;
-  const int margin =
-      gridText ? GridTextLeft : 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-  const int headerMargin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid);
-  const int gridLine = grid->showGrid() ? 1 : 0;
-  const int viewWidth = grid->viewport()->width();
-  for (int c = 0; c < grid->columnCount(); ++c) {
-    if (grid->isColumnHidden(c) || grid->columnViewportPosition(c) >= viewWidth) continue;
-    const int room = std::min(grid->columnWidth(c), viewWidth - grid->columnViewportPosition(c)) - gridLine;
-    if (const QTableWidgetItem* header = grid->horizontalHeaderItem(c);
-        header && grid->horizontalHeader()->isVisible()) {
-      const int needed = Advance(grid->horizontalHeader()->font(), header->text()) + headerMargin;
-      if (needed > room)
-        faults << QStringLiteral("%1 header «%2»: needs %3 px, has %4")
-                      .arg(Name(grid), header->text())
-                      .arg(needed)
-                      .arg(room);
-    }
-    for (int r = 0; r < grid->rowCount(); ++r) {
-      const QTableWidgetItem* item = grid->item(r, c);
-      if (!item || item->text().isEmpty()) continue;
-      const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
-      const int needed = Advance(font, item->text()) + margin;
-      if (needed > room)
-        faults << QStringLiteral("%1 cell %2,%3 «%4»: needs %5 px, has %6")
-                      .arg(Name(grid))
-                      .arg(c)
-                      .arg(r)
-                      .arg(item->text())
-                      .arg(needed)
-                      .arg(room);
-      if (QFontMetrics(font).height() > grid->rowHeight(r))
-        faults << QStringLiteral("%1 row %2: text higher than the row").arg(Name(grid)).arg(r);
-    }
-  }
-}
-
-void CheckPlainText(const QPlainTextEdit* memo, QStringList& faults) {
-  const int room = memo->viewport()->width() - 2 * static_cast<int>(memo->document()->documentMargin());
-  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
-    const int needed = Advance(memo->font(), block.text());
-    if (needed > room)
-      faults << QStringLiteral("%1 line «%2»: needs %3 px, has %4").arg(Name(memo), block.text()).arg(needed).arg(room);
-  }
-}
-
-bool Shown(const QWidget* w, const QWidget* window) {
-  return w->isVisibleTo(window) && !VisiblePart(w, window).isEmpty();
-}
-
-// Sibling controls that overlap; `stacked` lists those the design puts on
-// top of others (a background, a marker over a chart).
-void CheckOverlaps(const QWidget* parent, const QWidget* window, const QList<const QWidget*>& stacked,
-                   QStringList& faults) {
-  QList<const QWidget*> children;
-  for (QObject* object : parent->children()) {
-    const auto* w = qobject_cast<const QWidget*>(object);
-    if (w && !w->isWindow() && Shown(w, window) && !stacked.contains(w) && !InsideCompositeWidget(w, window))
-      children << w;
-  }
-  for (qsizetype i = 0; i < children.size(); ++i)
-    for (qsizetype j = i + 1; j < children.size(); ++j)
-      if (children[i]->geometry().intersects(children[j]->geometry()))
-        faults << QStringLiteral("%1 and %2 overlap").arg(Name(children[i]), Name(children[j]));
-}
-
-QStringList Misfits(const QWidget* window, const QList<const QWidget*>& stacked) {
-  QStringList faults;
-  QList<const QWidget*> all{window};
-  for (const QWidget* w : window->findChildren<QWidget*>()) all << w;
-  for (const QWidget* w : all) {
-    if (w != window && (w->isWindow() || !Shown(w, window))) continue;
-    if (InsideCompositeWidget(w, window)) continue;
-    CheckOverlaps(w, window, stacked, faults);
-    const QRect room = VisiblePart(w, window);
-    if (w != window && room != w->rect() && !stacked.contains(w))
-      faults << QStringLiteral("%1 is cut by its parent's edge").arg(Name(w));
-    if (const auto* label = qobject_cast<const QLabel*>(w)) CheckLabel(label, room, faults);
-    else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) CheckLineEdit(edit, room, faults);
-    else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) CheckButton(button, room, faults);
-    else if (const auto* box = qobject_cast<const QGroupBox*>(w)) CheckGroupBox(box, room, faults);
-    else if (const auto* grid = qobject_cast<const QTableWidget*>(w)) CheckTable(grid, faults);
-    else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) CheckPlainText(memo, faults);
-  }
-  return faults;
-}
 
 void SavePicture(QWidget* window, const QString& suffix) {
   const QString pictures = qEnvironmentVariable("KAMEYA7_FIT_PICTURES");
@@ -390,7 +203,6 @@ class WindowDesignTest : public QObject {
     QString name;
     std::function<QWidget*()> window;
     std::function<void(Values)> show;  // shows the window with that value set
-    std::function<QList<const QWidget*>()> stacked;
   };
   std::vector<Window> Windows();
   void SetStorage(const std::function<void(sim::Memories&)>& change) { f_->Sim().WithMemories(change); }
@@ -407,8 +219,9 @@ void WindowDesignTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);  // the storage window reads the program's settings
   // The fonts the windows were drawn for must be there, or the test would
   // measure others.
-  QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(), QStringLiteral("Liberation Sans"));
-  QCOMPARE(QFontInfo(QFont(QStringLiteral("Courier New"))).family(), QStringLiteral("Liberation Mono"));
+  QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+  QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 11);
+  QCOMPARE(QFontInfo(GridFont(11)).family(), QStringLiteral("Liberation Mono"));
   QCOMPARE(QFontInfo(FixedsysFont()).family(), QStringLiteral("Liberation Mono"));
   f_ = std::make_unique<ProgramFixture>(std::vector<PortKind>{PortKind::Recorder}, StillCrane());
   f_->CreateWindows();
@@ -453,10 +266,9 @@ void WindowDesignTest::ShowStorageFile(Values values, bool fullLog) {
 }
 
 std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
-  auto none = [] { return QList<const QWidget*>{}; };
-  auto dialog = [this, none](const char* name, std::function<QWidget*()> window) {
+  auto dialog = [this](const char* name, std::function<QWidget*()> window) {
     return Window{QString::fromLatin1(name), window,
-                  [this, window](Values values) { ShowSettingsDialog(window(), values); }, none};
+                  [this, window](Values values) { ShowSettingsDialog(window(), values); }};
   };
   std::vector<Window> windows;
   windows.push_back({"Form1", [] { return static_cast<QWidget*>(Form1); },
@@ -464,16 +276,14 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
                        const int64_t moment = values == Values::Widest ? kLatestMoment : kEarlyMoment;
                        f_->Sim().SetClockOffsetSeconds(moment - sim::HostNaiveNow());
                        Form1->Timer2Timer();
-                     },
-                     [] { return QList<const QWidget*>{Form1->Background}; }});
+                     }});
   windows.push_back({"Progress_Form", [] { return static_cast<QWidget*>(Progress_Form); },
                      [](Values values) {
                        Progress_Form->SetCaption(values == Values::Widest ? "Загрузка установок из регистратора."
                                                                           : "Запись установок в регистратор.");
                        Progress_Form->Show();
                        Progress_Form->SetPosition(40);
-                     },
-                     none});
+                     }});
   windows.push_back(dialog("Geometry_Form", [] { return static_cast<QWidget*>(Geometry_Form); }));
   windows.push_back(dialog("Sens_Form", [] { return static_cast<QWidget*>(Sens_Form); }));
   windows.push_back({"MaxVes_Form", [] { return static_cast<QWidget*>(MaxVes_Form); },
@@ -485,8 +295,7 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
                          for (int c = 0; c < CapacityGridColumns; ++c)
                            MaxVes_Form->StringGrid1->item(r, c)->setText(
                                QString::fromStdString(CommitCapacityCell(c, r, c == 0 ? "300" : "-100.00")));
-                     },
-                     none});
+                     }});
   windows.push_back(dialog("Gidro_Form", [] { return static_cast<QWidget*>(Gidro_Form); }));
   windows.push_back(dialog("Just_Azimut_Form", [] { return static_cast<QWidget*>(Just_Azimut_Form); }));
   windows.push_back(dialog("Just_Dlina_Form", [] { return static_cast<QWidget*>(Just_Dlina_Form); }));
@@ -514,10 +323,9 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
                          PutClock(m.storage, 768, widest ? kLatestMoment : kEarlyMoment);
                        });
                        Info_Form->show();
-                     },
-                     none});
+                     }});
   windows.push_back({"Test_Form", [] { return static_cast<QWidget*>(Test_Form); },
-                     [this](Values values) { ShowSettingsDialog(Test_Form, values); }, none});
+                     [this](Values values) { ShowSettingsDialog(Test_Form, values); }});
   windows.push_back({"Gist_Form", [] { return static_cast<QWidget*>(Gist_Form); },
                      [this](Values values) {
                        const bool widest = values == Values::Widest;
@@ -541,22 +349,16 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
                        });
                        Gist_Form->show();
                        QTest::qWait(1000);
-                     },
-                     [] { return QList<const QWidget*>{}; }});
+                     }});
   for (const bool fullLog : {true, false}) {
     windows.push_back({fullLog ? "StorageFile_Form full-log" : "StorageFile_Form empty-log",
                        [] { return static_cast<QWidget*>(StorageFile_Form); },
-                       [this, fullLog](Values values) { ShowStorageFile(values, fullLog); },
-                       [] { return QList<const QWidget*>{}; }});
+                       [this, fullLog](Values values) { ShowStorageFile(values, fullLog); }});
   }
-  windows.push_back({"About_Form", [] { return static_cast<QWidget*>(About_Form); }, [](Values) { About_Form->show(); },
-                     [] { return QList<const QWidget*>{About_Form->Image1}; }});
+  windows.push_back(
+      {"About_Form", [] { return static_cast<QWidget*>(About_Form); }, [](Values) { About_Form->show(); }});
   windows.push_back({"MaxVesView_Form", [] { return static_cast<QWidget*>(MaxVesView_Form); },
-                     [this](Values values) { ShowSettingsDialog(MaxVesView_Form, values); },
-                     [] {
-                       const QWidget* chart = MaxVesView_Form->Chart1;
-                       return QList<const QWidget*>{chart, MaxVesView_Form->Shape1};
-                     }});
+                     [this](Values values) { ShowSettingsDialog(MaxVesView_Form, values); }});
   windows.push_back({"OP_Name_Form", [] { return static_cast<QWidget*>(OP_Name_Form); },
                      [](Values values) {
                        const char* names[] = {"ПОДЪ", "СПУС", "ВПРД", "НАЗД", "ВЛЕВ", "ВПРВ", "ТОРМ"};
@@ -564,8 +366,7 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
                          SetText(ChannelTextsAddr + ChannelTextSlotSize * k,
                                  values == Values::Widest ? "ЖШЩЮ" : names[k], ChannelTextMaxLength);
                        OP_Name_Form->show();
-                     },
-                     none});
+                     }});
   windows.push_back({"Find_Form", [] { return static_cast<QWidget*>(Find_Form); },
                      [](Values values) {
                        Find_Form->ShowFindWindow();
@@ -578,8 +379,7 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
                          if (n < last) Find_Form->FindLog("   Прибор на COM" + com + " не обнаружен");
                        }
                        Find_Form->FindLog("   ПРИБОР ПОДКЛЮЧЕН К COM" + std::to_string(last));
-                     },
-                     none});
+                     }});
   return windows;
 }
 
@@ -608,13 +408,13 @@ void WindowDesignTest::everyTextFitsItsControl() {
   shown_ = w.window();
   w.show(static_cast<Values>(values));
   QVERIFY(shown_->isVisible());
-  QStringList faults = Misfits(shown_, w.stacked());
+  QStringList faults = WindowMisfits(shown_);
   for (QTabWidget* pages : shown_->findChildren<QTabWidget*>())
     for (int page = 0; page < pages->count(); ++page)
       if (page != pages->currentIndex()) {
         const int current = pages->currentIndex();
         pages->setCurrentIndex(page);
-        faults << Misfits(shown_, w.stacked());
+        faults << WindowMisfits(shown_);
         SavePicture(shown_, QStringLiteral("-page%1").arg(page + 1));
         pages->setCurrentIndex(current);
       }
