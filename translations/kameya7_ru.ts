@@ -582,8 +582,8 @@ kameya7-cli КОМАНДА --help показывает параметры ком
         <translation>Файл &quot;%1&quot; не открыт как файл установок крана: %2.</translation>
     </message>
     <message>
-        <source> — settings file %1, no recorder</source>
-        <translation> — файл установок %1, без регистратора</translation>
+        <source>%1 — settings file, no recorder — %2</source>
+        <translation>%1 — файл установок, без регистратора — %2</translation>
     </message>
     <message numerus="yes">
         <source>the text at address %1 is %2 long, and its field holds at most %n character(s)</source>

@@ -152,8 +152,9 @@ bool OpenSettingsFileAtStart(const std::string& path) {
 }
 
 QString OfflineWindowTitle(const std::string& path) {
-  return QString::fromUtf8(MainWindowCaption) +
-         QString::fromStdString(FillIn(Translate("OfflineMode", " — settings file %1, no recorder"), {FileName(path)}));
+  // The file's name first: the taskbar and a narrow title bar cut the end.
+  return QString::fromStdString(
+      FillIn(Translate("OfflineMode", "%1 — settings file, no recorder — %2"), {FileName(path), MainWindowCaption}));
 }
 
 void StartMainWindowOffline(TForm1& form) {

@@ -47,8 +47,8 @@ StartFileCheck CheckSettingsFileAtStart(const std::string& path);
 // sounds and the program works offline on `path`.
 bool OpenSettingsFileAtStart(const std::string& path);
 
-// The main window's title while it works on `path`: the designed caption,
-// then the file's name and that no recorder is attached.
+// The main window's title while it works on `path`: the file's name, that
+// no recorder is attached, then the designed caption.
 QString OfflineWindowTitle(const std::string& path);
 
 // The main window's first showing, offline: titles the window, disables the

@@ -104,8 +104,8 @@ void OfflineTest::editsAndSavesTheFileWithoutTheRecorder() {
   QVERIFY(f.Start());
   QVERIFY(f.WaitForPanel());
   QCOMPARE(Form1->Panel1->width(), 230);
-  QCOMPARE(Form1->windowTitle(), QStringLiteral("Юстировка регистратора параметров КАМЕЯ-7 для башенных кранов"
-                                                " — файл установок crane.krn, без регистратора"));
+  QCOMPARE(Form1->windowTitle(), QStringLiteral("crane.krn — файл установок, без регистратора — "
+                                                "Юстировка регистратора параметров КАМЕЯ-7 для башенных кранов"));
 
   // The recorder's commands are disabled, the file commands are not.
   for (QAction* recorderItem : {Form1->N2, Form1->N4, Form1->N8}) QVERIFY(!recorderItem->isEnabled());
@@ -205,7 +205,7 @@ void OfflineTest::editsAndSavesTheFileWithoutTheRecorder() {
   QVERIFY(saved != crane);
   QCOMPARE(ReadBytes(original), crane);
   QVERIFY(!SettingsChanged);
-  QVERIFY(Form1->windowTitle().endsWith(QStringLiteral(" — файл установок crane-edited.krn, без регистратора")));
+  QVERIFY(Form1->windowTitle().startsWith(QStringLiteral("crane-edited.krn — файл установок, без регистратора — ")));
 
   // A save cancelled at closing keeps the window open and the edit unsaved.
   SetValue(BoomLengthPointAddr[2], 44);
