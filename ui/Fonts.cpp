@@ -21,11 +21,15 @@ constexpr int FixedsysSizes[] = {13, 14, 12, 15, 11};
 // widths are close; Courier New, then the other monospaced faces Windows
 // ships. Elsewhere: the faces with the same metrics as Arial and Courier New.
 #ifdef Q_OS_WIN
-const char* const SansFamilies[] = {"Microsoft Sans Serif", "Arial", "Tahoma"};
-const char* const MonoFamilies[] = {"Courier New", "Lucida Console", "Consolas"};
+const QStringList SansFamilies{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                               QStringLiteral("Tahoma")};
+const QStringList MonoFamilies{QStringLiteral("Courier New"), QStringLiteral("Lucida Console"),
+                               QStringLiteral("Consolas")};
 #else
-const char* const SansFamilies[] = {"Liberation Sans", "Arimo", "DejaVu Sans"};
-const char* const MonoFamilies[] = {"Liberation Mono", "Cousine", "DejaVu Sans Mono"};
+const QStringList SansFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                               QStringLiteral("DejaVu Sans")};
+const QStringList MonoFamilies{QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+                               QStringLiteral("DejaVu Sans Mono")};
 #endif
 
 QString ResolvedFamily(const QString& family) {
@@ -43,17 +47,6 @@ bool Usable(const QString& family) {
   if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return false;
   const QString resolved = ResolvedFamily(family);
   return QFontDatabase::isSmoothlyScalable(resolved) && HoldsCyrillic(resolved);
-}
-
-// The first usable family of the list; else the system's own font of that
-// kind when it has Cyrillic; else the list's first, whatever it resolves to.
-template <std::size_t N>
-QString FirstUsable(const char* const (&families)[N], QFontDatabase::SystemFont kind) {
-  for (const char* family : families)
-    if (Usable(QString::fromLatin1(family))) return QString::fromLatin1(family);
-  const QString system = QFontInfo(QFontDatabase::systemFont(kind)).family();
-  if (QFontDatabase::isSmoothlyScalable(system) && HoldsCyrillic(system)) return system;
-  return QString::fromLatin1(families[0]);
 }
 
 int FixedsysPixels(const QString& family) {
@@ -75,8 +68,8 @@ struct DesignFamilies {
 const DesignFamilies& Families() {
   static const DesignFamilies families = [] {
     DesignFamilies chosen;
-    chosen.sans = FirstUsable(SansFamilies, QFontDatabase::GeneralFont);
-    chosen.mono = FirstUsable(MonoFamilies, QFontDatabase::FixedFont);
+    chosen.sans = FirstCyrillicFamily(SansFamilies, QFontDatabase::GeneralFont);
+    chosen.mono = FirstCyrillicFamily(MonoFamilies, QFontDatabase::FixedFont);
     chosen.fixedsysPixels = FixedsysPixels(chosen.mono);
     return chosen;
   }();
@@ -95,6 +88,14 @@ QString YesNo(bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("n
 // Not the desktop's font (Segoe UI 9 points on Windows, wider): the layouts
 // leave room for the font they were drawn with.
 void UseDesignFonts() { QApplication::setFont(WindowFont(WindowFontPixels)); }
+
+QString FirstCyrillicFamily(const QStringList& families, QFontDatabase::SystemFont kind) {
+  for (const QString& family : families)
+    if (Usable(family)) return family;
+  const QString system = QFontInfo(QFontDatabase::systemFont(kind)).family();
+  if (QFontDatabase::isSmoothlyScalable(system) && HoldsCyrillic(system)) return system;
+  return families.value(0);
+}
 
 QFont WindowFont(int pixels, bool bold) {
   QFont font(Families().sans);

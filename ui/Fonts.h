@@ -10,7 +10,9 @@
 // smoothly scalable family with the Cyrillic writing system; the check runs
 // once, in UseDesignFonts.
 #include <QFont>
+#include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,11 @@ QFont GridFont(int pixels);
 // The search log's font: the grids' family at the size whose characters
 // advance 8 pixels, as Fixedsys' cells do.
 QFont FixedsysFont();
+
+// The first of `families` that is installed and resolves to a smoothly
+// scalable family with the Cyrillic writing system; else the system's own
+// font of `kind` when it is such a family; else the first of the list.
+QString FirstCyrillicFamily(const QStringList& families, QFontDatabase::SystemFont kind);
 
 // What the system made of a font: the family and size asked for, the family
 // and pixel size resolved, whether that family is smoothly scalable and has

@@ -196,6 +196,7 @@ class WindowDesignTest : public QObject {
   void everyTextFitsItsControl_data();
   void everyTextFitsItsControl();
   void windowTitlesAreTheCaptions();
+  void fontsHoldCyrillicInAFixedOrder();
   void plainMessageBoxHasNoIcon();
 
  private:
@@ -448,6 +449,20 @@ void WindowDesignTest::windowTitlesAreTheCaptions() {
   for (const auto& [window, caption] : captions) QCOMPARE(window->windowTitle(), QString::fromUtf8(caption));
   Progress_Form->SetCaption("Чтение данных накопителя.");
   QCOMPARE(Progress_Form->windowTitle(), QStringLiteral("Чтение данных накопителя."));
+}
+
+void WindowDesignTest::fontsHoldCyrillicInAFixedOrder() {
+  // A family that is not installed is passed over, whatever fontconfig
+  // would put in its place; the first that is there is taken.
+  QCOMPARE(FirstCyrillicFamily({QStringLiteral("No Such Family"), QStringLiteral("Liberation Mono")},
+                               QFontDatabase::GeneralFont),
+           QStringLiteral("Liberation Mono"));
+  QCOMPARE(FirstCyrillicFamily({QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono")},
+                               QFontDatabase::GeneralFont),
+           QStringLiteral("Liberation Sans"));
+  for (const auto& [role, font] : DesignFonts())
+    QVERIFY2(FontReportLine(role, font).endsWith(QStringLiteral(", scalable=yes, cyrillic=yes")), qPrintable(role));
+  QCOMPARE(QFontMetrics(FixedsysFont()).horizontalAdvance(QLatin1Char('0')), 8);
 }
 
 void WindowDesignTest::plainMessageBoxHasNoIcon() {
