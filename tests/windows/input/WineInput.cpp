@@ -11,6 +11,9 @@
 //   key:NAME            return, escape, tab, down or ctrl+a
 //   close               asks the current window to close, as its close box does
 //   gone:TITLE          waits until no window has this title
+//   centred:GAP         the current window's outer rectangle is at
+//                       left = (screen width - width) div 2,
+//                       top = (screen height - height - GAP) div 2
 // Every wait ends after 60 s; the program then says which step failed and
 // exits 1.
 #include <windows.h>
@@ -123,6 +126,19 @@ bool ParsePoint(const std::wstring& text, int& x, int& y, std::wstring* rest) {
   return *end == L'\0';
 }
 
+// Where the centring rule puts the window, against where it is.
+bool Centred(HWND window, int gap) {
+  RECT r;
+  if (!GetWindowRect(window, &r)) return false;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - height - gap) / 2;
+  if (r.left == left && r.top == top) return true;
+  std::fprintf(stderr, "kameya7-wine-input: a %dx%d window at %ld,%ld, not %d,%d\n", width, height, r.left, r.top, left,
+               top);
+  return false;
+}
+
 // Runs one step; false when it failed.
 bool RunStep(const std::wstring& step, HWND& current) {
   const std::size_t colon = step.find(L':');
@@ -152,6 +168,7 @@ bool RunStep(const std::wstring& step, HWND& current) {
   }
   if (verb == L"key") return PressNamedKey(value);
   if (verb == L"close" && current) return PostMessageW(current, WM_CLOSE, 0, 0) != 0;
+  if (verb == L"centred" && current) return Centred(current, static_cast<int>(std::wcstol(value.c_str(), nullptr, 10)));
   if (verb == L"gone") {
     for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
       if (!FindTopLevel(value)) return true;
