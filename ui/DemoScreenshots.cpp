@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -97,6 +98,9 @@ const ShownWindow Windows[] = {
        Progress_Form->SetCaption("Чтение данных накопителя.");
        Progress_Form->Show();
        Progress_Form->SetPosition(40);
+       // "ЖДИТЕ !" blinks; the picture and its checks show it lit.
+       Progress_Form->Timer1->stop();
+       Progress_Form->Label1->setVisible(true);
      },
      [] { Progress_Form->Close(); }},
     {"geometry.png", []() -> QWidget* { return Geometry_Form; }, [] { ShowPlain(Geometry_Form); },
