@@ -176,13 +176,15 @@ void InstallDemoScreenshots(const QString& folder) {
 
 void InstallStorageScreenshots(const QString& folder) {
   QDir().mkpath(folder);
+  checks = std::make_unique<PictureChecks>(folder);
   AnswerMessageBoxes(folder);
   QTimer::singleShot(WindowShownMs, StorageFile_Form, [folder] {
     QTabWidget* pages = StorageFile_Form->PageControl1;
     for (int page = 0; page < pages->count(); ++page) {
       pages->setCurrentIndex(page);
-      Save(StorageFile_Form, folder, QStringLiteral("storage-page%1.png").arg(page + 1));
+      SaveWindow(StorageFile_Form, folder, QStringLiteral("storage-page%1.png").arg(page + 1));
     }
+    checks->WriteFonts();
     QCoreApplication::exit(0);
   });
 }

@@ -11,6 +11,7 @@
 #include "Cp1251.h"
 #include "DateTime.h"
 #include "DateTimeText.h"
+#include "Fonts.h"
 #include "GridText.h"
 #include "RecordingCheckText.h"
 #include "StorageLog.h"
@@ -119,9 +120,7 @@ void TStorageLogPage::BuildGrid() {
   Grid = new QTableWidget(0, ColumnCount, this);
   Grid->setObjectName(QStringLiteral("StorageLogGrid"));
   Grid->setGeometry(GridRect);
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(GridFontPixels);
+  const QFont font = GridFont(GridFontPixels);
   Grid->setFont(font);
   QHeaderView* header = Grid->horizontalHeader();
   header->setFont(font);
