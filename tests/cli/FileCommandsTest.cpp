@@ -170,6 +170,9 @@ struct BadInput {
   const char* message;  // part of what stderr says
 };
 
+// write-settings' options that send a file whatever it holds, unasked.
+const std::vector<std::string> ForcedWithoutAsking{"--yes", "--force"};
+
 std::vector<std::string> Write(const TempDir& dir, const char* command, const std::string& name, const Bytes& bytes,
                                std::vector<std::string> extra = {}) {
   WriteBytes(dir.Path(name), bytes);
@@ -246,10 +249,8 @@ const BadInput BadInputs[] = {
      "g.krn: 70000 bytes: not a settings file (it holds 4938 bytes); --force writes it all the same"},
     // --force writes a damaged file, never an empty one (which would send the recorder's own settings back).
     {"write-settings, empty file, with --force",
-     [](const TempDir& d) {
-       return Write(d, "write-settings", "e.krn", {}, {"--yes", "--force"});
-     },
-     1, "e.krn: the file is empty"},
+     [](const TempDir& d) { return Write(d, "write-settings", "e.krn", Bytes(), ForcedWithoutAsking); }, 1,
+     "e.krn: the file is empty"},
     {"write-settings, erased memory",
      [](const TempDir& d) { return Write(d, "write-settings", "f.krn", Bytes(4938, 0xFF), {"--yes"}); }, 1,
      "erased settings memory; --force"},
