@@ -137,6 +137,25 @@ void PutText(std::vector<uint8_t>& memory, int address, const char* utf8) {
   std::copy(bytes.begin(), bytes.end(), memory.begin() + address + 1);
 }
 
+// The service information's texts in the storage: realistic ones, or the
+// widest each field takes.
+void PutServiceTexts(std::vector<uint8_t>& storage, bool widest) {
+  const char* texts[] = {
+      // Марка, Зав. №, Тип, Зав.№, Владелец, Наименование, № разрешения, Ф.И.О.
+      widest ? "КБ-405.1А с балочной стрелой 25" : "КБ-405.1А",
+      widest ? "№ 1234567890-ЗАВОДСКОЙ-2024-КР" : "4117",
+      widest ? "ОНК-160 с регистратором КАМЕЯ-7" : "ОНК-160",
+      widest ? "№ 9876543210-ОГРАНИЧИТЕЛЬ-2024" : "2201",
+      widest ? "ООО «Строительная компания №1»" : "ООО «Стройкран»",
+      widest ? "ООО «Кранмонтажсервис-Поволжье»" : "ООО «Крансервис»",
+      widest ? "Разрешение № 12-ТС-345678-2024" : "12-345",
+      widest ? "Константинопольский К.К. ИТР-1" : "Иванов И.И.",
+  };
+  const int addresses[] = {512, 544, 576, 608, 640, 672, 704, 736};
+  for (int i = 0; i < 8; ++i) PutText(storage, addresses[i], texts[i]);
+  PutText(storage, 1094, widest ? "Рег. № 12345-ТК-67890-РОСТЕХНАДЗ" : "12345");
+}
+
 // The widest date and time: two-digit day, month and hours; in the C
 // locale's "31 May 2024" the widest month abbreviation.
 const int64_t kLatestMoment = sim::NaiveSeconds(2024, 5, 31, 23, 59, 58);
@@ -148,19 +167,7 @@ const int64_t kEarlyMoment = sim::NaiveSeconds(2026, 3, 5, 9, 7, 3);
 std::vector<uint8_t> StorageFileBytes(Values values, bool fullLog) {
   const bool widest = values == Values::Widest;
   std::vector<uint8_t> s(65536, 0);
-  const char* texts[] = {
-      widest ? "КБ-405.1А с балочной стрелой 25" : "КБ-405.1А",
-      widest ? "№ 1234567890-ЗАВОДСКОЙ-2024-КР" : "4117",
-      widest ? "ОНК-160 с регистратором КАМЕЯ-7" : "ОНК-160",
-      widest ? "№ 9876543210-ОГРАНИЧИТЕЛЬ-2024" : "2201",
-      widest ? "ООО «Строительная компания №1»" : "ООО «Стройкран»",
-      widest ? "ООО «Кранмонтажсервис-Поволжье»" : "ООО «Крансервис»",
-      widest ? "Разрешение № 12-ТС-345678-2024" : "12-345",
-      widest ? "Константинопольский К.К. ИТР-1" : "Иванов И.И.",
-  };
-  const int addresses[] = {512, 544, 576, 608, 640, 672, 704, 736};
-  for (int i = 0; i < 8; ++i) PutText(s, addresses[i], texts[i]);
-  PutText(s, 1094, widest ? "Рег. № 12345-ТК-67890-РОСТЕХНАДЗ" : "12345");
+  PutServiceTexts(s, widest);
   const int64_t moment = widest ? kLatestMoment : kEarlyMoment;
   for (int address : {768, 776, 894, 958, 1022, 1086}) PutClock(s, address, moment);
   for (int k = 0; k < 7; ++k) PutText(s, 1127 + 5 * k, widest ? "ЖШЩЮ" : "ПОДЪ");
@@ -307,20 +314,7 @@ std::vector<WindowDesignTest::Window> WindowDesignTest::Windows() {
                      [this](Values values) {
                        const bool widest = values == Values::Widest;
                        SetStorage([widest](sim::Memories& m) {
-                         const char* texts[] = {
-                             // Марка, Зав. №, Тип, Зав.№, Владелец, Наименование, № разрешения, Ф.И.О.
-                             widest ? "КБ-405.1А с балочной стрелой 25" : "КБ-405.1А",
-                             widest ? "№ 1234567890-ЗАВОДСКОЙ-2024-КР" : "4117",
-                             widest ? "ОНК-160 с регистратором КАМЕЯ-7" : "ОНК-160",
-                             widest ? "№ 9876543210-ОГРАНИЧИТЕЛЬ-2024" : "2201",
-                             widest ? "ООО «Строительная компания №1»" : "ООО «Стройкран»",
-                             widest ? "ООО «Кранмонтажсервис-Поволжье»" : "ООО «Крансервис»",
-                             widest ? "Разрешение № 12-ТС-345678-2024" : "12-345",
-                             widest ? "Константинопольский К.К. ИТР-1" : "Иванов И.И.",
-                         };
-                         const int addresses[] = {512, 544, 576, 608, 640, 672, 704, 736};
-                         for (int i = 0; i < 8; ++i) PutText(m.storage, addresses[i], texts[i]);
-                         PutText(m.storage, 1094, widest ? "Рег. № 12345-ТК-67890-РОСТЕХНАДЗ" : "12345");
+                         PutServiceTexts(m.storage, widest);
                          PutClock(m.storage, 768, widest ? kLatestMoment : kEarlyMoment);
                        });
                        Info_Form->show();
